@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tirenka needs, when they are missing.
+# Usage: scripts/install-deps.sh run|test
+set -euo pipefail
+kind=${1:-run}
+
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libhersheyfont-dev
+          hershey-fonts-data console-setup-linux)
+if [ "$kind" = test ]; then
+  packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+if ! "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; then
+  "${sudo_cmd[@]}" apt-get update || true
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" || {
+    echo "note: could not install ${missing[*]}; install them by hand and run again" >&2
+    exit 1
+  }
+fi

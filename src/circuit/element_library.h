@@ -1,0 +1,45 @@
+#pragma once
+// The fixed library of the 29 element types.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "circuit/element.h"
+
+namespace tirenka {
+
+inline constexpr int ElementTypeCount = 29;
+inline constexpr int LastComponentType = 16;  // 1..16 reach the analysis; 17..29 only connect
+
+struct ElementType {
+    char code;
+    std::string_view namePt;  // code page 860
+    std::string_view nameEn;
+    uint8_t terminalCount;
+    uint8_t paramCount;
+    std::string_view templateText;  // "name=default!" fields
+    std::array<uint16_t, 16> icon;  // row i; bit 15 is column 0
+};
+
+const ElementType& elementType(int type);                 // type in 1..29
+std::string_view elementTypeName(int type, int language);  // 1 Portuguese, 2 English
+inline bool isComponentType(int type) { return type >= 1 && type <= LastComponentType; }
+
+struct TemplateField {
+    std::string name;  // keeps its padding spaces
+    std::string defaultText;
+};
+TemplateField parseTemplateField(int type, int field);  // field in 1..paramCount
+
+std::optional<int> findTypeByCode(char code);  // lowest type with that code letter
+
+bool checkParamText(std::string_view text);       // an acceptable numeric parameter
+bool checkSignalTypeText(std::string_view text);  // "AC" or "ac"
+bool isSignalTypeField(int type, int field);      // the template field is named "Type"
+
+Element newElement(int type);            // name = code, params = defaults cut to 9
+void completeTerminals(Element& element);  // from t1..tk of its terminal count
+
+}  // namespace tirenka

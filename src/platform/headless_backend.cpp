@@ -1,0 +1,99 @@
+#include "platform/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tirenka::platform {
+
+HeadlessBackend& HeadlessBackend::push(Step step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::move(int x, int y) { return push({Step::Kind::Move, x, y, 0, {}, {}}); }
+HeadlessBackend& HeadlessBackend::press(unsigned buttons) { return push({Step::Kind::Press, 0, 0, buttons, {}, {}}); }
+HeadlessBackend& HeadlessBackend::release() { return push({Step::Kind::Release, 0, 0, 0, {}, {}}); }
+HeadlessBackend& HeadlessBackend::quickClick(unsigned buttons) {
+    return push({Step::Kind::QuickClick, 0, 0, buttons, {}, {}});
+}
+HeadlessBackend& HeadlessBackend::click(int x, int y, unsigned buttons) { return move(x, y).press(buttons).release(); }
+HeadlessBackend& HeadlessBackend::key(int code) { return keys({code}); }
+HeadlessBackend& HeadlessBackend::keys(const std::vector<int>& codes) {
+    return push({Step::Kind::Keys, 0, 0, 0, codes, {}});
+}
+HeadlessBackend& HeadlessBackend::text(const std::string& cp860) {
+    std::vector<int> codes;
+    for (unsigned char c : cp860) codes.push_back(c);
+    return keys(codes);
+}
+HeadlessBackend& HeadlessBackend::idle(int polls) {
+    for (int i = 0; i < polls; ++i) push({Step::Kind::Idle, 0, 0, 0, {}, {}});
+    return *this;
+}
+HeadlessBackend& HeadlessBackend::close() { return push({Step::Kind::Close, 0, 0, 0, {}, {}}); }
+HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
+    return push({Step::Kind::Call, 0, 0, 0, {}, std::move(action)});
+}
+
+void HeadlessBackend::play(Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Move: setMousePosition(step.x, step.y); break;
+        case Step::Kind::Press: latch_.press(step.buttons); break;
+        case Step::Kind::Release: latch_.release(3); break;
+        case Step::Kind::QuickClick:
+            latch_.press(step.buttons);
+            latch_.release(step.buttons);
+            break;
+        case Step::Kind::Keys: keyQueue_.insert(keyQueue_.end(), step.codes.begin(), step.codes.end()); break;
+        case Step::Kind::Idle: break;
+        case Step::Kind::Close: closeRequested_ = true; break;
+        case Step::Kind::Call: step.action(); break;
+    }
+}
+
+MouseReading HeadlessBackend::readMouse() {
+    ++polls_;
+    clock_ += 10;  // each poll stands for one idle wait of a real window
+    if (!steps_.empty()) {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        play(step);
+    } else if (keyQueue_.empty()) {
+        // The script is over: the user closes the window and stops touching anything.
+        latch_.release(3);
+        closeRequested_ = true;
+        if (++exhaustedPolls_ > exhaustedPollLimit) {
+            if (onExhausted) {
+                onExhausted();
+                exhaustedPolls_ = 0;
+            } else {
+                std::fprintf(stderr, "headless backend: the program kept polling after its script ended\n");
+                std::abort();
+            }
+        }
+    }
+    return MouseReading{x_, y_, latch_.poll()};
+}
+
+void HeadlessBackend::setMousePosition(int x, int y) {
+    x_ = std::clamp(x, limX1_, limX2_);
+    y_ = std::clamp(y, limY1_, limY2_);
+}
+
+void HeadlessBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
+    limX1_ = std::min(x1, x2);
+    limX2_ = std::max(x1, x2);
+    limY1_ = std::min(y1, y2);
+    limY2_ = std::max(y1, y2);
+    setMousePosition(x_, y_);
+}
+
+int HeadlessBackend::readKey() {
+    if (keyQueue_.empty()) return -1;
+    int code = keyQueue_.front();
+    keyQueue_.pop_front();
+    return code;
+}
+
+}  // namespace tirenka::platform

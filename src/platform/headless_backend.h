@@ -1,0 +1,80 @@
+#pragma once
+// A backend without a display: it plays a script of pointer moves, presses, releases
+// and keys, one step per poll, and draws into screen memory only.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/button_latch.h"
+
+namespace tirenka::platform {
+
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend() = default;
+
+    // Script: each call appends one step, played by one poll.
+    HeadlessBackend& move(int x, int y);
+    HeadlessBackend& press(unsigned buttons = 1);
+    HeadlessBackend& release();
+    HeadlessBackend& quickClick(unsigned buttons = 1);  // press and release before the same poll
+    HeadlessBackend& click(int x, int y, unsigned buttons = 1);  // move, press, release: three polls
+    HeadlessBackend& key(int code);                      // queued at its poll
+    HeadlessBackend& keys(const std::vector<int>& codes);  // all queued at one poll
+    HeadlessBackend& text(const std::string& cp860);      // each byte a key, one poll
+    HeadlessBackend& idle(int polls = 1);
+    HeadlessBackend& close();  // a window-close request at its poll
+    HeadlessBackend& call(std::function<void()> action);  // runs at its poll (inspect state mid-script)
+    bool scriptDone() const { return steps_.empty(); }
+
+    int polls() const { return polls_; }
+    int beeps() const { return beeps_; }
+    int presents() const { return presents_; }
+    bool pointerVisible() const { return pointerVisible_; }
+    int limitX1() const { return limX1_; }
+    int limitY1() const { return limY1_; }
+    int limitX2() const { return limX2_; }
+    int limitY2() const { return limY2_; }
+
+    // Called when the program keeps polling long after the script ended (a test that
+    // would otherwise hang). Default: print a note and abort.
+    std::function<void()> onExhausted;
+    int exhaustedPollLimit = 100000;
+
+    MouseReading readMouse() override;
+    void setMousePosition(int x, int y) override;
+    void setMouseLimits(int x1, int y1, int x2, int y2) override;
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    bool keyAvailable() override { return !keyQueue_.empty(); }
+    int readKey() override;
+    void beep(int, int) override { ++beeps_; }
+    uint64_t millis() override { return clock_; }
+    void present() override { ++presents_; }
+    bool closeRequested() override { return closeRequested_; }
+    void clearCloseRequest() override { closeRequested_ = false; }
+
+private:
+    struct Step {
+        enum class Kind { Move, Press, Release, QuickClick, Keys, Idle, Close, Call } kind;
+        int x = 0, y = 0;
+        unsigned buttons = 0;
+        std::vector<int> codes;
+        std::function<void()> action;
+    };
+    HeadlessBackend& push(Step step);
+    void play(Step& step);
+
+    std::deque<Step> steps_;
+    std::deque<int> keyQueue_;
+    ButtonLatch latch_;
+    int x_ = 320, y_ = 240;
+    int limX1_ = 0, limY1_ = 0, limX2_ = 639, limY2_ = 479;
+    bool pointerVisible_ = false;
+    bool closeRequested_ = false;
+    int polls_ = 0, beeps_ = 0, presents_ = 0, exhaustedPolls_ = 0;
+    uint64_t clock_ = 0;
+};
+
+}  // namespace tirenka::platform

@@ -1,0 +1,1 @@
+// The rasteriser is being written.

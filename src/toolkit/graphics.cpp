@@ -1,0 +1,1 @@
+// The graphics and pointer services are being written.
