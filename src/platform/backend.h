@@ -3,6 +3,7 @@
 // and presentation of screen memory. Two implementations: a real SDL2 window and a
 // headless scripted one for tests and the batch tool.
 #include <cstdint>
+#include <string>
 
 #include "platform/screen.h"
 
@@ -17,6 +18,9 @@ struct MouseReading {
 class Backend {
 public:
     virtual ~Backend() = default;
+
+    // Opens the display. False, with the reason, when there is none.
+    virtual bool open(std::string& reason) = 0;
 
     // Mouse driver. readMouse is one poll: it presents the screen when it changed and,
     // when nothing new arrived and nothing was drawn since the last poll, waits briefly

@@ -18,6 +18,9 @@ HeadlessBackend& HeadlessBackend::quickClick(unsigned buttons) {
     return push({Step::Kind::QuickClick, 0, 0, buttons, {}, {}});
 }
 HeadlessBackend& HeadlessBackend::click(int x, int y, unsigned buttons) { return move(x, y).press(buttons).release(); }
+HeadlessBackend& HeadlessBackend::moveAndPress(int x, int y, unsigned buttons) {
+    return push({Step::Kind::MovePress, x, y, buttons, {}, {}});
+}
 HeadlessBackend& HeadlessBackend::key(int code) { return keys({code}); }
 HeadlessBackend& HeadlessBackend::keys(const std::vector<int>& codes) {
     return push({Step::Kind::Keys, 0, 0, 0, codes, {}});
@@ -39,6 +42,10 @@ HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
 void HeadlessBackend::play(Step& step) {
     switch (step.kind) {
         case Step::Kind::Move: setMousePosition(step.x, step.y); break;
+        case Step::Kind::MovePress:
+            setMousePosition(step.x, step.y);
+            latch_.press(step.buttons);
+            break;
         case Step::Kind::Press: latch_.press(step.buttons); break;
         case Step::Kind::Release: latch_.release(3); break;
         case Step::Kind::QuickClick:

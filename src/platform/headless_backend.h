@@ -21,6 +21,7 @@ public:
     HeadlessBackend& release();
     HeadlessBackend& quickClick(unsigned buttons = 1);  // press and release before the same poll
     HeadlessBackend& click(int x, int y, unsigned buttons = 1);  // move, press, release: three polls
+    HeadlessBackend& moveAndPress(int x, int y, unsigned buttons = 1);  // both seen by one poll
     HeadlessBackend& key(int code);                      // queued at its poll
     HeadlessBackend& keys(const std::vector<int>& codes);  // all queued at one poll
     HeadlessBackend& text(const std::string& cp860);      // each byte a key, one poll
@@ -43,6 +44,13 @@ public:
     std::function<void()> onExhausted;
     int exhaustedPollLimit = 100000;
 
+    // Start-up failure for tests: open() fails with this reason when it is not empty.
+    std::string openFailure;
+
+    bool open(std::string& reason) override {
+        reason = openFailure;
+        return openFailure.empty();
+    }
     MouseReading readMouse() override;
     void setMousePosition(int x, int y) override;
     void setMouseLimits(int x1, int y1, int x2, int y2) override;
@@ -57,7 +65,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Move, Press, Release, QuickClick, Keys, Idle, Close, Call } kind;
+        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, Idle, Close, Call } kind;
         int x = 0, y = 0;
         unsigned buttons = 0;
         std::vector<int> codes;

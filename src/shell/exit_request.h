@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/context.h"
+
+namespace tirenka {
+
+// The window's close button: the program ends at once when nothing would be lost.
+void closeWindow(Context& ctx);
+
+}  // namespace tirenka

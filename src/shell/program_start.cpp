@@ -1,0 +1,54 @@
+#include "shell/program_start.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tirenka {
+
+void applyRestartSet(Context& ctx) {
+    ctx.settings.language = English;
+    ctx.state.fileName.clear();
+    ctx.circuit.clear();
+    ctx.circuit.componentCount = 0;
+    ctx.circuit.nodeCount = 0;
+    resetSweepNumbers(ctx.settings);
+    EditorState start;
+    ctx.editor.currentType = start.currentType;
+    ctx.editor.viewOriginX = start.viewOriginX;
+    ctx.editor.viewOriginY = start.viewOriginY;
+    ctx.editor.cursorA = start.cursorA;
+    ctx.editor.cursorB = start.cursorB;
+}
+
+namespace {
+
+std::string currentDirectory() {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::current_path(error);
+    return error ? std::string("/") : path.string();
+}
+
+}  // namespace
+
+void initialiseProgramState(Context& ctx) {
+    applyRestartSet(ctx);
+    ctx.state.workingDirectory = currentDirectory();
+
+    ProgramState& s = ctx.state;
+    s.quitRequested = s.circuitChanged = s.nodesNumbered = s.resultsValid = false;
+    s.editorMode = true;
+    ctx.editor.copyPending = false;
+
+    Settings& set = ctx.settings;
+    set.showGrid = set.showElementNames = set.showPhase = true;
+    set.wireMode = false;
+    set.rangeMode = RangeMode::zoom;
+
+    EditorState& e = ctx.editor;
+    e.placeReflect = e.placeInvert = e.nodeOverlayShown = false;
+    e.placeVertical = e.cursorVertical = true;
+
+    ctx.plot.plotCursorAbsent = ctx.plot.sweepComplete = true;
+}
+
+}  // namespace tirenka

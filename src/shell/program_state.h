@@ -1,0 +1,33 @@
+#pragma once
+// Status flags, counters and file-name texts the program keeps by itself. Member
+// initialisers are the start values. The element, component and node counts live in
+// the Circuit store.
+#include <string>
+
+namespace tirenka {
+
+struct ProgramState {
+    bool quitRequested = false;
+    bool editorMode = true;
+    bool circuitChanged = false;
+    bool nodesNumbered = false;
+    bool tooManyNodes = false;
+    bool resultsValid = false;
+    bool singularSystem = false;
+    bool invalidData = false;
+
+    std::string workingDirectory;  // the whole path, however long
+    std::string fileName;          // without directory and extension
+    std::string filePath;          // of the last file opened or written
+};
+
+// The pointer as last polled, with the position of the poll before.
+struct PointerState {
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;  // bit 0 left, bit 1 right
+    int previousX = 0;
+    int previousY = 0;
+};
+
+}  // namespace tirenka

@@ -1,0 +1,39 @@
+#include "shell/start_up.h"
+
+#include "platform/codepage860.h"
+#include "shell/main_loop.h"
+#include "shell/program_start.h"
+#include "shell/text_tables.h"
+
+namespace tirenka {
+
+namespace {
+
+void reportNoDisplay(const Context& ctx, std::FILE* out, std::FILE* err, const std::string& reason) {
+    int lang = ctx.settings.language;
+    std::fprintf(out, "%s\n%s\n\n", cp860ToUtf8(text(TextTableId::Message, 18, lang)).c_str(),
+                 cp860ToUtf8(text(TextTableId::Message, 11, lang)).c_str());
+    std::fflush(out);
+    std::fprintf(err, "tirenka: %s\n", reason.empty() ? "the display cannot be used" : reason.c_str());
+}
+
+}  // namespace
+
+int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
+    std::string reason;
+    if (!ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason)) {
+        reportNoDisplay(ctx, out, err, reason);
+        return 1;
+    }
+    initialiseProgramState(ctx);
+    runMainLoop(ctx);
+    shutDown(ctx);
+    return 0;
+}
+
+void shutDown(Context& ctx) {
+    ctx.gfx.hidePointer();
+    ctx.circuit.clear();
+}
+
+}  // namespace tirenka

@@ -1,0 +1,77 @@
+#pragma once
+// The graphics and pointer services: the program's only contact with the display, the
+// mouse and the keyboard emulation of the mouse.
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/painter.h"
+
+namespace tirenka {
+
+// Key codes as the keyboard queue delivers them.
+namespace key {
+inline constexpr int Extended = 0;
+inline constexpr int Backspace = 8;
+inline constexpr int Enter = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int F7 = 65;
+inline constexpr int F8 = 66;
+inline constexpr int Up = 72;
+inline constexpr int Left = 75;
+inline constexpr int Right = 77;
+inline constexpr int Down = 80;
+inline constexpr int Delete = 83;
+}  // namespace key
+
+struct PointerReading {
+    int x = 0;
+    int y = 0;
+    unsigned buttons = 0;  // bit 0 left, bit 1 right
+};
+
+class Graphics {
+public:
+    Graphics(platform::Painter& painter, platform::Backend& backend) : painter_(painter), backend_(backend) {}
+
+    platform::Painter& painter() { return painter_; }
+    platform::Backend& backend() { return backend_; }
+
+    // Opens the display, resets the pointer, sets the palette and the default text style.
+    // False, with the reason, when the display cannot be used.
+    bool startGraphics(int font, platform::TextDirection direction, int size, std::string& reason);
+
+    bool resetPointer();
+    void showPointer();
+    void hidePointer();
+    bool pointerVisible() const { return visible_; }
+    PointerReading pollPointer();  // one poll, with at most one key of the keyboard emulation
+    void setPointerPosition(int x, int y);
+    void waitForRelease();
+    PointerReading waitForClick();
+    void limitPointer(int x1, int y1, int x2, int y2);
+    void unlimitPointer();
+    bool escapePressed();
+    int keyStepX() const { return stepX_; }
+    int keyStepY() const { return stepY_; }
+
+    void beep(int hertz, int milliseconds) { backend_.beep(hertz, milliseconds); }
+    uint64_t millis() { return backend_.millis(); }
+
+    void useDefaultTextStyle();
+    void useSmallFont(platform::TextDirection direction);
+    int captionColour = 0;
+
+private:
+    void emulateKey(int code, PointerReading& reading);
+    void clampToLimits(PointerReading& reading) const;
+
+    platform::Painter& painter_;
+    platform::Backend& backend_;
+    platform::TextStyle defaultStyle_{};
+    bool visible_ = false;
+    int stepX_ = 16, stepY_ = 16;
+    int limX1_ = 0, limY1_ = 0, limX2_ = 639, limY2_ = 479;
+};
+
+}  // namespace tirenka

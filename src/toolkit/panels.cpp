@@ -1,0 +1,111 @@
+#include "toolkit/panels.h"
+
+namespace tirenka {
+
+using platform::TextDirection;
+
+namespace {
+
+// Hides the pointer while a primitive draws and shows it again afterwards.
+class PointerHidden {
+public:
+    explicit PointerHidden(Graphics& g) : g_(g) { g_.hidePointer(); }
+    ~PointerHidden() { g_.showPointer(); }
+    PointerHidden(const PointerHidden&) = delete;
+    PointerHidden& operator=(const PointerHidden&) = delete;
+
+private:
+    Graphics& g_;
+};
+
+}  // namespace
+
+void drawPanel(Graphics& g, int x1, int y1, int x2, int y2, bool raised) {
+    auto& p = g.painter();
+    int face = raised ? colour::LightGrey : colour::Grey;
+    int lit = raised ? colour::White : colour::DarkGrey;
+    int shade = raised ? colour::DarkGrey : colour::White;
+    p.setFillStyle(1, face);
+    p.bar(x1, y1, x2, y2);
+    p.setColor(lit);
+    p.line(x1, y1, x2, y1);
+    p.line(x1, y1, x1, y2);
+    p.setColor(shade);
+    p.line(x2, y1, x2, y2);
+    p.line(x2, y2, x1, y2);
+}
+
+void drawFrame(Graphics& g, int x1, int y1, int x2, int y2, int depth) {
+    auto& p = g.painter();
+    for (int i = 0; i <= depth; ++i) {
+        p.setColor(i == 0 ? colour::White : colour::LightGrey);
+        p.line(x1 + i, y1 + i, x2 - i, y1 + i);
+        p.line(x1 + i, y2 - i, x1 + i, y1 + i);
+        int j = depth - i;
+        p.line(x2 - j, y1 + j, x2 - j, y2 - j);
+        p.line(x2 - j, y2 - j, x1 + j, y2 - j);
+    }
+}
+
+void drawFilesButton(Graphics& g, int x, int y, int size, bool pressed) {
+    PointerHidden hidden(g);
+    auto& p = g.painter();
+    int d = pressed ? 1 : 0;
+    drawPanel(g, x, y, x + size, y + size, !pressed);
+    p.setColor(colour::Black);
+    p.line(x + size / 2 + d, y + size / 2 + size / 4 - 1 + d, x + size / 2 + d, y + size - size / 8 - 1);
+    p.circle(x + size / 2 + d, y + size / 2, size / 8);
+    p.setFillStyle(1, colour::LightGrey);
+}
+
+uint8_t captionButtonWidth(Graphics& g, std::string_view caption) {
+    return static_cast<uint8_t>(g.painter().textWidth(caption) + 8);
+}
+
+uint8_t captionButtonHeight(Graphics& g, std::string_view caption) {
+    return static_cast<uint8_t>(g.painter().textHeight(caption) + 5);
+}
+
+void drawCaptionButton(Graphics& g, int x, int y, std::string_view caption, bool pressed) {
+    PointerHidden hidden(g);
+    g.useSmallFont(TextDirection::Horizontal);
+    int w = captionButtonWidth(g, caption);
+    int h = captionButtonHeight(g, caption);
+    drawPanel(g, x, y, x + w, y + h, !pressed);
+    g.painter().setColor(g.captionColour);
+    if (pressed)
+        g.painter().outTextXY(x + 6, y + 2, caption);
+    else
+        g.painter().outTextXY(x + 5, y + 1, caption);
+    g.useDefaultTextStyle();
+}
+
+void clickCaptionButton(Graphics& g, int x, int y, std::string_view caption) {
+    drawCaptionButton(g, x, y, caption, true);
+    g.waitForRelease();
+    drawCaptionButton(g, x, y, caption, false);
+}
+
+void drawTogglePair(Graphics& g, const ToggleButton& a, const ToggleButton& b, bool choice, bool& stateA,
+                    bool& stateB) {
+    stateA = choice;
+    stateB = !choice;
+    drawCaptionButton(g, a.x, a.y, a.caption, choice);
+    drawCaptionButton(g, b.x, b.y, b.caption, !choice);
+}
+
+void drawTitledPanel(Graphics& g, int x, int y, int w, int h, int textX, int textY, std::string_view text,
+                     int textColour, bool centred) {
+    auto& p = g.painter();
+    drawPanel(g, x, y, x + w, y + h, true);
+    p.setColor(textColour);
+    if (centred) {
+        // The halving is done on the unsigned difference, as the layout always was.
+        unsigned difference = static_cast<uint16_t>(w - p.textWidth(text));
+        textX = x + static_cast<int>(difference / 2);
+    }
+    p.outTextXY(textX, textY, text);
+    p.setColor(colour::LightGrey);
+}
+
+}  // namespace tirenka
