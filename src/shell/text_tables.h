@@ -1,0 +1,28 @@
+#pragma once
+// The three bilingual text tables. Every text the program shows is looked up here at
+// the moment it is drawn, in the current language, so a language switch needs only a
+// redraw. Texts are code page 860 bytes; leading and trailing blanks are part of them.
+#include <string_view>
+
+namespace tirenka {
+
+enum class TextTableId { Message, Label, Caption };
+
+// Longest text of each table and of a language name, in code page 860 characters.
+inline constexpr int MessageTextMaxLength = 18;
+inline constexpr int LabelTextMaxLength = 12;
+inline constexpr int CaptionTextMaxLength = 3;
+inline constexpr int LanguageNameMaxLength = 9;
+
+// Entries are numbered from 1 to entryCount.
+int entryCount(TextTableId table);
+int maxTextLength(TextTableId table);
+
+// Language 1 is Portuguese; any other value reads as English. An entry outside the
+// table gives an empty text. The view stays valid for the whole run.
+std::string_view text(TextTableId table, int entry, int language);
+
+// The language dialog's choices: "Português" for 1, "English" otherwise.
+std::string_view languageName(int language);
+
+}  // namespace tirenka
