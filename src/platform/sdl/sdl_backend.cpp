@@ -1,1 +1,149 @@
-// The SDL2 backend is being written.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/sdl/keyboard_codes.h"
+
+namespace tirenka::platform {
+
+namespace {
+unsigned buttonBit(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        default: return 0;
+    }
+}
+}  // namespace
+
+bool SdlBackend::open(std::string& error) {
+    if (!window_.open(error)) return false;
+    SDL_StartTextInput();
+    return true;
+}
+
+MouseReading SdlBackend::readMouse() {
+    bool arrived = pumpEvents();
+    tone_.idle();
+    if (!arrived && keys_.empty() && screen_.version() == polledVersion_) waitForInput();
+    presentIfDue();
+    polledVersion_ = screen_.version();
+    return MouseReading{pointer_.x, pointer_.y, buttons_.poll()};
+}
+
+void SdlBackend::waitForInput() {
+    presentIfDue();
+    // A frame held back by the pacer is shown as soon as it may be.
+    uint64_t wait = presentPending() ? std::clamp<uint64_t>(pacer_.wait(millis()), 1, IdleWaitMs) : IdleWaitMs;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+        handle(event);
+        pumpEvents();
+    }
+}
+
+bool SdlBackend::pumpEvents() {
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+        any = true;
+    }
+    return any;
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_MOUSEMOTION: pointerMovedTo(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+            pointerMovedTo(event.button.x, event.button.y);
+            buttons_.press(buttonBit(event.button.button));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            pointerMovedTo(event.button.x, event.button.y);
+            buttons_.release(buttonBit(event.button.button));
+            break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_TEXTINPUT: {
+            std::vector<int> codes = codesForText(event.text.text);
+            keys_.insert(keys_.end(), codes.begin(), codes.end());
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) {
+        if (key.repeat == 0) window_.toggleFullScreen();
+        return;
+    }
+    std::vector<int> codes = codesForKey(key.keysym.sym);
+    keys_.insert(keys_.end(), codes.begin(), codes.end());
+}
+
+void SdlBackend::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+        // A release outside a window that lost the focus never arrives.
+        case SDL_WINDOWEVENT_FOCUS_LOST: buttons_.release(3); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: shown_.stale = true; break;
+        default: break;
+    }
+}
+
+void SdlBackend::pointerMovedTo(int windowX, int windowY) {
+    pointer_ = clampToLimits(window_.windowToScreen(Point{windowX, windowY}));
+}
+
+Point SdlBackend::clampToLimits(Point point) const {
+    return Point{std::clamp(point.x, limitLow_.x, limitHigh_.x), std::clamp(point.y, limitLow_.y, limitHigh_.y)};
+}
+
+void SdlBackend::setMousePosition(int x, int y) {
+    pointer_ = clampToLimits(Point{x, y});
+    window_.warpPointer(pointer_);
+}
+
+void SdlBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
+    limitLow_ = Point{std::min(x1, x2), std::min(y1, y2)};
+    limitHigh_ = Point{std::max(x1, x2), std::max(y1, y2)};
+    setMousePosition(pointer_.x, pointer_.y);
+}
+
+int SdlBackend::readKey() {
+    if (keys_.empty()) return -1;
+    int code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+uint64_t SdlBackend::millis() { return SDL_GetTicks64(); }
+
+bool SdlBackend::presentPending() const {
+    if (shown_.stale || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
+    return pointerVisible_ && (shown_.at.x != pointer_.x || shown_.at.y != pointer_.y);
+}
+
+void SdlBackend::presentIfDue() {
+    if (presentPending() && pacer_.due(millis())) presentNow();
+}
+
+void SdlBackend::present() {
+    if (presentPending()) presentNow();
+}
+
+void SdlBackend::presentNow() {
+    window_.show(screen_, pointerVisible_ ? std::optional<Point>(pointer_) : std::nullopt);
+    shown_ = Shown{screen_.version(), pointerVisible_, pointer_, false};
+    pacer_.presented(millis());
+}
+
+}  // namespace tirenka::platform

@@ -1,0 +1,77 @@
+#pragma once
+// The backend of the interactive program: a real window through SDL2. Input arrives as
+// SDL events and is kept until the program polls; polls that find nothing new idle on
+// the event queue. SDL is process-wide, so only one SdlBackend exists at a time.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include <SDL_events.h>
+
+#include "platform/backend.h"
+#include "platform/button_latch.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_tone.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace tirenka::platform {
+
+class SdlBackend : public Backend {
+public:
+    // Polls wait at most this long for input when nothing happens.
+    static constexpr int IdleWaitMs = 10;
+
+    explicit SdlBackend(const Screen& screen) : screen_(screen) {}
+
+    bool open(std::string& error) override;
+    MouseReading readMouse() override;
+    void setMousePosition(int x, int y) override;
+    void setMouseLimits(int x1, int y1, int x2, int y2) override;
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    bool keyAvailable() override { return !keys_.empty(); }
+    int readKey() override;
+    void beep(int hertz, int milliseconds) override { tone_.play(hertz, milliseconds); }
+    uint64_t millis() override;
+    void present() override;
+    bool closeRequested() override { return closeRequested_; }
+    void clearCloseRequest() override { closeRequested_ = false; }
+
+    uint32_t windowId() const { return window_.id(); }  // the target of events sent by tests
+
+private:
+    // What the window shows at the moment.
+    struct Shown {
+        uint64_t version = 0;
+        bool arrow = false;
+        Point at;
+        bool stale = true;  // exposed or resized since
+    };
+
+    bool pumpEvents();  // true when any event arrived
+    void waitForInput();
+    void handle(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleWindow(const SDL_WindowEvent& event);
+    void pointerMovedTo(int windowX, int windowY);
+    Point clampToLimits(Point point) const;
+    bool presentPending() const;
+    void presentIfDue();
+    void presentNow();
+
+    const Screen& screen_;
+    SdlWindow window_;
+    SdlTone tone_;
+    ButtonLatch buttons_;
+    std::deque<int> keys_;
+    FramePacer pacer_;
+    Shown shown_;
+    uint64_t polledVersion_ = 0;
+    Point pointer_{Screen::Width / 2, Screen::Height / 2};
+    Point limitLow_{0, 0};
+    Point limitHigh_{Screen::Width - 1, Screen::Height - 1};
+    bool pointerVisible_ = false;
+    bool closeRequested_ = false;
+};
+
+}  // namespace tirenka::platform
