@@ -1,5 +1,7 @@
 #pragma once
-// The standard decimal conversion of parameter and setting texts.
+// The standard decimal conversion of parameter and setting texts: leading spaces, an
+// optional sign, digits with an optional point and fraction, an optional exponent; the
+// whole text used up. A value a double cannot hold (1e400, 1e-400) fails as well.
 #include <string_view>
 
 namespace tirenka {
