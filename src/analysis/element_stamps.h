@@ -1,0 +1,14 @@
+#pragma once
+// Fills the nodal system at one angular frequency, each component adding its stamp.
+#include "analysis/analysis_outcome.h"
+#include "analysis/complex_matrix.h"
+#include "analysis/netlist.h"
+
+namespace tirenka {
+
+// Sizes the matrix to the netlist's unknowns and stamps every entry in order. On an
+// invalid transformer or parameter it stops at that element and says which, and the
+// system must not be solved.
+AnalysisOutcome assembleMatrix(const Netlist& netlist, double omega, ComplexMatrix& matrix);
+
+}  // namespace tirenka

@@ -1,0 +1,29 @@
+#include "analysis/point_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tirenka {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// Far outside every node number, yet safe to round to an int.
+int nearestNode(double analysisNode) {
+    if (std::isnan(analysisNode)) return 0;
+    return static_cast<int>(std::lround(std::clamp(analysisNode, -1e6, 1e6)));
+}
+
+}  // namespace
+
+double angularFrequency(double frequency, FrequencyUnit unit) {
+    return unit == FrequencyUnit::hertz ? frequency * 2 * Pi : frequency;
+}
+
+AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
+                           FrequencyUnit unit, NodeResponse& response) {
+    return solveAtFrequency(matrix, netlist, nearestNode(analysisNode), angularFrequency(frequency, unit), response);
+}
+
+}  // namespace tirenka

@@ -1,0 +1,86 @@
+#include "analysis/solver.h"
+
+#include <cmath>
+
+#include "analysis/element_stamps.h"
+
+namespace tirenka {
+
+namespace {
+
+// 180/pi to the double's last digit: the 57.29577951307874 of the original's shorter
+// real would put an exact -45 degrees at -44.999999999997.
+constexpr double DegreesPerRadian = 180 / 3.141592653589793;
+
+// Row k keeps ties with itself; among the rows above, the first larger one wins.
+int pivotRow(const ComplexMatrix& m, int k) {
+    double best = squaredMagnitude(m.at(k, k));
+    int p = k;
+    for (int i = 1; i < k; ++i) {
+        const Complex& a = m.at(i, k);
+        if (isNonZero(a) && squaredMagnitude(a) > best) {
+            best = squaredMagnitude(a);
+            p = i;
+        }
+    }
+    return p;
+}
+
+// Removes unknown k from rows 1..k-1; column k itself is never read again.
+void eliminateColumn(ComplexMatrix& m, int k) {
+    const Complex pivot = m.at(k, k);
+    for (int i = 1; i < k; ++i) {
+        if (!isNonZero(m.at(i, k))) continue;
+        const Complex f = complexDivide(m.at(i, k), pivot);
+        for (int j = 0; j < k; ++j) {
+            const Complex& a = m.at(k, j);
+            if (isNonZero(a)) subtractProduct(m.at(i, j), a, f);
+        }
+    }
+}
+
+// Degrees in (-180, 180]; the negative real axis is +180 and 0 + j0 is 0.
+double phaseDegrees(Complex x) {
+    if (x.re == 0) return x.im > 0 ? 90 : (x.im < 0 ? -90 : 0);
+    double phase = std::atan(x.im / x.re) * DegreesPerRadian;
+    if (x.re < 0) phase += x.im < 0 ? -180 : 180;
+    return phase;
+}
+
+}  // namespace
+
+bool eliminate(ComplexMatrix& m, int analysisNode) {
+    const int n = m.unknownCount();
+    if (analysisNode < 1 || analysisNode > n) return false;
+    if (analysisNode != 1) m.swapColumns(1, analysisNode);
+    for (int k = n; k >= 1; --k) {
+        const int p = pivotRow(m, k);
+        if (p != k) m.swapRows(k, p);
+        const double magnitude = squaredMagnitude(m.at(k, k));
+        if (magnitude == 0 || !std::isfinite(magnitude)) return false;
+        eliminateColumn(m, k);
+    }
+    return true;
+}
+
+std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& m) {
+    if (m.unknownCount() < 1 || !isNonZero(m.at(1, 1))) return std::nullopt;
+    const Complex x = complexDivide(m.at(1, 0), m.at(1, 1));
+    const double module = std::sqrt(x.re * x.re + x.im * x.im);
+    if (!std::isfinite(x.re) || !std::isfinite(x.im) || !std::isfinite(module)) return std::nullopt;
+    return NodeResponse{.module = module, .phase = phaseDegrees(x), .re = x.re, .im = x.im};
+}
+
+AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
+                                 NodeResponse& response) {
+    AnalysisOutcome outcome = assembleMatrix(netlist, omega, matrix);
+    if (!outcome.solved()) return outcome;
+    // Only a node voltage may be read: a branch current is no answer.
+    if (analysisNode > netlist.nodeCount || !eliminate(matrix, analysisNode)) return AnalysisOutcome::singular();
+    const std::optional<NodeResponse> read = readAnalysisNode(matrix);
+    if (!read) return AnalysisOutcome::singular();
+    response = *read;
+    return outcome;
+}
+
+}  // namespace tirenka

@@ -1,0 +1,32 @@
+#pragma once
+// Eliminates the nodal system down to the analysis node's voltage and reads it off.
+#include <optional>
+
+#include "analysis/analysis_outcome.h"
+#include "analysis/complex_matrix.h"
+#include "analysis/netlist.h"
+
+namespace tirenka {
+
+struct NodeResponse {
+    double module = 0;  // |V|, volts
+    double phase = 0;   // degrees, in (-180, 180]
+    double re = 0;
+    double im = 0;
+};
+
+// Brings unknown `analysisNode` to column 1 and eliminates unknowns n down to 1 with
+// partial pivoting, leaving S[1][1] x1 = S[1][0]. False on a zero pivot (a singular
+// system) or a pivot whose magnitude the real type cannot hold.
+bool eliminate(ComplexMatrix& matrix, int analysisNode);
+
+// Module and phase of x1 from the reduced row 1; nothing when S[1][1] is zero or the
+// quotient is no finite number.
+std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& matrix);
+
+// Assembles at omega (rad/s), eliminates and reads node `analysisNode` (1..nodeCount).
+// `response` is written only when the outcome is solved.
+AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
+                                 NodeResponse& response);
+
+}  // namespace tirenka

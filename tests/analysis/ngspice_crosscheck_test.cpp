@@ -1,0 +1,259 @@
+// The engine against ngspice's AC analysis of the exported netlist: every node of
+// every circuit, at frequencies over many decades.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/ngspice_runner.h"
+#include "analysis/node_numbering.h"
+#include "analysis/point_analysis.h"
+#include "analysis/spice_export.h"
+#include "analysis/test_circuits.h"
+
+namespace tirenka {
+namespace {
+
+using namespace tirenka::test;
+
+constexpr double Tolerance = 1e-6;
+
+double spicePhase(Complex v) { return std::atan2(v.im, v.re) * 180 / M_PI; }
+
+// Phases compare on the circle, so that +180 and -180 agree.
+double phaseDifference(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+void expectAgreement(const NodeResponse& engine, Complex spice, const std::string& where) {
+    const double module = std::hypot(spice.re, spice.im);
+    const double scale = std::max(engine.module, module);
+    EXPECT_LE(std::abs(engine.module - module), Tolerance * scale)
+        << where << ": module " << engine.module << " vs " << module;
+    EXPECT_LE(std::abs(phaseDifference(engine.phase, spicePhase(spice))), Tolerance * std::max(1.0, std::abs(engine.phase)))
+        << where << ": phase " << engine.phase << " vs " << spicePhase(spice);
+}
+
+void crossCheck(const Netlist& netlist, const SpiceSweep& sweep, const std::string& name, double minDecades) {
+    const std::string deck = exportSpice(netlist, sweep, name);
+    const SpiceRun run = runNgspice(deck, name);
+    ASSERT_TRUE(run.ok) << run.log << "\n" << deck;
+    ASSERT_GE(run.points.size(), 10u);
+    EXPECT_GE(std::log10(run.points.back().frequency / run.points.front().frequency), minDecades);
+    ComplexMatrix matrix;
+    for (const SpicePoint& point : run.points) {
+        for (int node = 1; node <= netlist.nodeCount; ++node) {
+            const std::string vector = "v(" + std::to_string(node) + ")";
+            ASSERT_TRUE(point.values.count(vector)) << vector << " missing\n" << deck;
+            NodeResponse r;
+            const AnalysisOutcome outcome =
+                solvePoint(matrix, netlist, node, point.frequency, FrequencyUnit::hertz, r);
+            ASSERT_TRUE(outcome.solved()) << name << " at " << point.frequency << " Hz";
+            expectAgreement(r, point.values.at(vector),
+                            name + " node " + std::to_string(node) + " at " + std::to_string(point.frequency) + " Hz");
+        }
+    }
+}
+
+struct CrossCheckCase {
+    const char* title;
+    Netlist (*netlist)();
+};
+
+class NgspiceCrossCheck : public testing::TestWithParam<CrossCheckCase> {};
+
+TEST_P(NgspiceCrossCheck, EveryNodeAgreesOverTenDecades) {
+    crossCheck(GetParam().netlist(), SpiceSweep::decade(1e-2, 1e8, 4), GetParam().title, 10);
+}
+
+const CrossCheckCase crossCheckCases[] = {
+    {"RcLadder",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("R1", {1, 2}, {1e3})
+             .add("C1", {2, 0}, {1e-6})
+             .add("R2", {2, 3}, {1e3})
+             .add("C2", {3, 0}, {1e-7})
+             .add("R3", {3, 4}, {1e4})
+             .add("C3", {4, 0}, {1e-8})
+             .netlist();
+     }},
+    {"ResonantRlc",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {2})
+             .add("R1", {1, 2}, {50})
+             .add("L1", {2, 3}, {1e-3})
+             .add("C1", {3, 0}, {1e-6})
+             .add("R2", {3, 0}, {1e3})
+             .add("L2", {3, 4}, {1e-2})
+             .add("R3", {4, 0}, {10})
+             .netlist();
+     }},
+    {"CoupledTransformers",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("R1", {1, 2}, {50})
+             .add("N1", {2, 0, 3, 0}, {1e-3, 4e-3, 1.8e-3})
+             .add("R2", {3, 0}, {200})
+             .add("C1", {3, 0}, {1e-9})
+             .add("N2", {3, 0, 0, 4}, {2e-3, 1e-3, -0.5e-3})
+             .add("R3", {4, 0}, {1e3})
+             .netlist();
+     }},
+    {"TransformersWithoutACouplingCoefficient",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("R1", {1, 2}, {10})
+             .add("N1", {2, 0, 3, 0}, {1e-3, 1e-3, 2e-3})
+             .add("R2", {3, 0}, {100})
+             .add("R3", {3, 4}, {100})
+             .add("N2", {4, 0, 5, 6}, {-1e-3, 2e-3, 0.5e-3})
+             .add("R4", {5, 6}, {50})
+             .add("R5", {6, 0}, {20})
+             .add("R6", {5, 0}, {330})
+             .netlist();
+     }},
+    {"GyratorMakesAnInductor",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {3, 0}, {1})
+             .add("R1", {3, 1}, {100})
+             .add("Y1", {1, 0, 2, 0}, {1e3})
+             .add("C1", {2, 0}, {1e-6})
+             .add("R2", {2, 0}, {1e5})
+             .add("Y2", {1, 3, 4, 5}, {470})
+             .add("R3", {4, 5}, {1e3})
+             .add("R4", {5, 0}, {330})
+             .add("R5", {4, 0}, {680})
+             .netlist();
+     }},
+    {"FiniteOpAmps",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("R1", {1, 2}, {1e3})
+             .add("R2", {2, 3}, {1e4})
+             .add("A1", {2, 0, 3}, {1e6, 75})
+             .add("R3", {3, 0}, {2e3})
+             .add("A2", {4, 3, 4}, {3e6, 50})
+             .add("R4", {4, 0}, {1e4})
+             .netlist();
+     }},
+    {"IdealOpAmps",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("R1", {1, 2}, {1e4})
+             .add("R2", {2, 3}, {1e4})
+             .add("C1", {3, 0}, {1e-8})
+             .add("C2", {2, 4}, {2e-8})
+             .add("A1", {4, 3, 4}, {1e6, 0})
+             .add("R3", {4, 5}, {1e3})
+             .add("C3", {5, 6}, {1e-6})
+             .add("R4", {5, 6}, {1e5})
+             .add("A2", {5, 0, 6}, {1e6, 0})
+             .netlist();
+     }},
+    {"BipolarAmplifiers",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1e-3})
+             .add("R1", {1, 2}, {1e3})
+             .add("Q1", {3, 2, 4}, {100, 2.5e3, 2e-4, 2e-5})
+             .add("R2", {3, 0}, {4.7e3})
+             .add("R3", {4, 0}, {100})
+             .add("C1", {4, 0}, {1e-5})
+             .add("q2", {0, 3, 5}, {80, 1e3, 1e-4, 1e-5})
+             .add("R4", {5, 0}, {1e3})
+             .netlist();
+     }},
+    {"MosfetAmplifiers",
+     [] {
+         return NetlistBuilder()
+             .add("V1", {1, 0}, {1})
+             .add("M1", {2, 1, 0}, {5e-3, 2e-5})
+             .add("R1", {2, 0}, {1e4})
+             .add("C1", {2, 0}, {1e-9})
+             .add("m2", {0, 2, 3}, {2e-3, 1e-5})
+             .add("R2", {3, 0}, {1e3})
+             .add("C2", {1, 3}, {1e-12})
+             .netlist();
+     }},
+    {"ControlledSources",
+     [] {
+         return NetlistBuilder()
+             .add("I1", {0, 1}, {1e-3})
+             .add("R1", {1, 0}, {1e3})
+             .add("E1", {2, 0, 1, 0}, {5})
+             .add("R2", {2, 3}, {1e3})
+             .add("C1", {3, 0}, {1e-6})
+             .add("G1", {0, 4, 3, 0}, {2e-3})
+             .add("R3", {4, 0}, {500})
+             .add("L1", {4, 0}, {1e-2})
+             .add("E2", {5, 4, 3, 1}, {-0.5})
+             .add("R4", {5, 0}, {100})
+             .netlist();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Circuits, NgspiceCrossCheck, testing::ValuesIn(crossCheckCases),
+                         [](const auto& info) { return info.param.title; });
+
+// Drawn on the grid, numbered and exported as the batch tool does: the current-
+// controlled kinds, jumps, wires and ground included.
+TEST(NgspiceCrossCheck, DrawnCircuitWithEveryKindOfConnection) {
+    Circuit c;
+    place(c, Ground, at(1, 0), at(1, 1));
+    place(c, VoltageSource, at(1, 2), at(1, 1), {"1", "AC"});
+    place(c, Resistor, at(1, 2), at(2, 2), {"1e3"});
+    place(c, Capacitor, at(2, 2), at(2, 1), {"1e-7"});
+    place(c, Wire, at(1, 1), at(2, 1));
+    placeCell(c, Ccvs, at(4, 2), at(4, 1), at(3, 2), {"3"});  // output 4,2 - 4,1; control 3,2 - 3,1
+    place(c, Jump1 + 1, at(3, 3), at(3, 2));
+    place(c, Jump1 + 1, at(2, 3), at(2, 2));
+    place(c, Ground, at(3, 0), at(3, 1));
+    place(c, Ground, at(4, 0), at(4, 1));
+    place(c, Resistor, at(4, 2), at(5, 2), {"470"});
+    placeCell(c, Cccs, at(6, 2), at(6, 1), at(5, 2), {"1e-3"});
+    place(c, Wire, at(5, 1), at(6, 1));
+    place(c, Ground, at(5, 0), at(5, 1));
+    place(c, Inductor, at(6, 2), at(7, 2), {"0.1"});
+    place(c, Resistor, at(7, 2), at(7, 1), {"0"});
+    placeCell(c, Diagonal, at(6, 3), at(7, 3), at(6, 2));  // joins 7,3 with 6,2
+    place(c, Capacitor, at(7, 3), at(8, 3), {"1e-6"});
+    place(c, Resistor, at(8, 3), at(8, 2), {"220"});
+    place(c, Ground, at(8, 1), at(8, 2));
+    ASSERT_TRUE(numberNodes(c));
+    const Netlist netlist = buildNetlist(c);
+    ASSERT_GE(netlist.nodeCount, 4);
+    crossCheck(netlist, SpiceSweep::decade(1e-1, 1e7, 5), "Drawn", 8);
+}
+
+TEST(NgspiceCrossCheck, ListOfFrequenciesGivesOneAnalysisEach) {
+    const Netlist netlist =
+        NetlistBuilder().add("V1", {1, 0}, {1}).add("R1", {1, 2}, {1e3}).add("C1", {2, 0}, {1e-6}).netlist();
+    const SpiceRun run = runNgspice(exportSpice(netlist, SpiceSweep::list({10, 159.15494309189535, 1e5}), "List"),
+                                    "List");
+    ASSERT_TRUE(run.ok) << run.log;
+    std::vector<double> frequencies;
+    for (const SpicePoint& p : run.points) frequencies.push_back(p.frequency);
+    std::sort(frequencies.begin(), frequencies.end());
+    ASSERT_EQ(frequencies.size(), 3u);
+    EXPECT_DOUBLE_EQ(frequencies[1], 159.15494309189535);
+    for (const SpicePoint& p : run.points) {
+        ComplexMatrix m;
+        NodeResponse r;
+        ASSERT_TRUE(solvePoint(m, netlist, 2, p.frequency, FrequencyUnit::hertz, r).solved());
+        expectAgreement(r, p.values.at("v(2)"), "list point");
+    }
+}
+
+}  // namespace
+}  // namespace tirenka
