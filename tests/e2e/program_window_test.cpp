@@ -1,0 +1,152 @@
+// The real program in its own virtual X display, driven as a user would drive it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "e2e/x_session.h"
+#include "platform/png_writer.h"
+#include "support/golden.h"
+
+namespace tirenka::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string ProgramPath = TIRENKA_BINARY_DIR "/tirenka";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+uint32_t pixelAt(const platform::RgbImage& image, int x, int y) {
+    std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
+    return (uint32_t{image.rgb[i]} << 16) | (uint32_t{image.rgb[i + 1]} << 8) | image.rgb[i + 2];
+}
+
+// Pixels apart from the commonest colour: a blank window with the pointer's arrow on
+// it has at most the arrow's box of them (11 x 16 screen pixels at twice the size).
+std::size_t pixelsApartFromBackground(const platform::RgbImage& image) {
+    std::map<uint32_t, std::size_t> counts;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) ++counts[pixelAt(image, x, y)];
+    std::size_t commonest = 0;
+    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+    return static_cast<std::size_t>(image.width) * image.height - commonest;
+}
+
+constexpr std::size_t ArrowBoxPixels = 11 * 16 * 4;
+constexpr uint32_t Black = 0x000000, White = 0xffffff;
+
+class ProgramWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = outputPath(std::string("e2e/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/");
+        std::string error;
+        ASSERT_TRUE(session.start(folder + "xvfb.log", error)) << error;
+        ASSERT_TRUE(session.startProgram(program, ProgramPath, folder + "stdout.txt", folder + "stderr.txt", error))
+            << error;
+        std::optional<unsigned long> found = session.waitForWindow("Tirenka", 60s);
+        ASSERT_TRUE(found) << "no window titled Tirenka; the program wrote: " << readFile(folder + "stderr.txt");
+        window = *found;
+    }
+
+    // Screenshots of the window until one satisfies the condition (or time runs out).
+    platform::RgbImage waitForPicture(const std::string& name,
+                                      const std::function<bool(const platform::RgbImage&)>& condition) {
+        platform::RgbImage image;
+        std::string png = folder + name + ".png";
+        for (auto deadline = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < deadline;) {
+            if (session.screenshot(window, png) && platform::readRgbPng(png, image) && condition(image)) break;
+            std::this_thread::sleep_for(100ms);
+        }
+        return image;
+    }
+
+    // The window once the program has drawn its first screen (a new window is blank).
+    platform::RgbImage drawnWindow(const std::string& name) {
+        return waitForPicture(name, [](const platform::RgbImage& image) {
+            return pixelsApartFromBackground(image) > ArrowBoxPixels;
+        });
+    }
+
+    // The window once the arrow's tip is at a window pixel.
+    platform::RgbImage arrowAt(const std::string& name, int x, int y) {
+        return waitForPicture(name, [x, y](const platform::RgbImage& image) {
+            return image.width > x + 3 && image.height > y + 11 && pixelAt(image, x, y) == Black &&
+                   pixelAt(image, x + 2, y + 10) == White;
+        });
+    }
+
+    XSession session;  // declared first: the program ends before its display
+    ChildProcess program;
+    unsigned long window = 0;
+    std::string folder;
+};
+
+TEST_F(ProgramWindow, OpensAtTwiceTheScreenSizeOnAFullHdDesktopAndShowsAPicture) {
+    std::optional<WindowGeometry> geometry = session.windowGeometry(window);
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->width, 1280);
+    EXPECT_EQ(geometry->height, 960);
+
+    platform::RgbImage picture = drawnWindow("first-screen");
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 960);
+    EXPECT_GT(pixelsApartFromBackground(picture), ArrowBoxPixels) << "the window stays blank; see " << folder;
+}
+
+// The pointer maps through the scale both ways: the system pointer into the screen, and
+// the arrow keys' emulation back onto the system pointer and the drawn arrow.
+TEST_F(ProgramWindow, ArrowFollowsTheMouseAndTheArrowKeys) {
+    drawnWindow("first-screen");
+    ASSERT_TRUE(session.moveMouse(window, 600, 400));  // screen pixel (300, 200)
+    platform::RgbImage moved = arrowAt("moved", 600, 400);
+    EXPECT_EQ(pixelAt(moved, 600, 400), Black) << "see " << folder;
+    EXPECT_EQ(pixelAt(moved, 602, 410), White) << "see " << folder;
+
+    ASSERT_TRUE(session.key(window, "Right"));  // 16 screen pixels to the right
+    platform::RgbImage stepped = arrowAt("stepped", 632, 400);
+    EXPECT_EQ(pixelAt(stepped, 632, 400), Black) << "see " << folder;
+    EXPECT_EQ(pixelAt(stepped, 634, 410), White) << "see " << folder;
+    std::optional<WindowGeometry> geometry = session.windowGeometry(window);
+    std::optional<WindowGeometry> pointer = session.mouseLocation();
+    ASSERT_TRUE(geometry && pointer);
+    EXPECT_EQ(pointer->x - geometry->x, 633) << "the system pointer follows the keys";
+    EXPECT_EQ(pointer->y - geometry->y, 401) << "the system pointer follows the keys";
+}
+
+TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
+    drawnWindow("before-close");
+    ASSERT_TRUE(session.key(window, "Return"));  // past the title screen
+    ASSERT_TRUE(session.requestClose(window));
+    std::optional<int> status = program.waitForExit(60s);
+    ASSERT_TRUE(status) << "the program is still running after the window was closed";
+    EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
+}
+
+TEST(ProgramStartUp, WithoutADisplayItNeedsAVgaAndAMouseAndFails) {
+    std::string folder = outputPath("e2e/no-display/");
+    ChildProcess program;
+    std::string error;
+    Launch launch{{ProgramPath},
+                  {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}},
+                  folder, folder + "stdout.txt", folder + "stderr.txt", -1, -1};
+    bool started = program.start(launch, error);
+    ASSERT_TRUE(started) << error;
+    std::optional<int> status = program.waitForExit(60s);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(readFile(folder + "stdout.txt"), "I need a VGA\nI need a mouse\n\n");
+    EXPECT_FALSE(readFile(folder + "stderr.txt").empty()) << "no reason given";
+}
+
+}  // namespace
+}  // namespace tirenka::test
