@@ -14,10 +14,13 @@ namespace tirenka::platform {
 enum class LineStyle { Solid = 0, Dotted = 1 };
 enum class TextDirection { Horizontal = 0, Vertical = 1 };
 
-// A saved screen rectangle, put back unchanged by putImage.
+// A saved screen rectangle, put back unchanged by putImage. Only the part on the screen
+// is kept: offsetX, offsetY tell where it starts inside the rectangle asked for.
 struct SavedImage {
     int width = 0;
     int height = 0;
+    int64_t offsetX = 0;
+    int64_t offsetY = 0;
     std::vector<uint8_t> pixels;
     bool empty() const { return pixels.empty(); }
 };
@@ -64,12 +67,11 @@ public:
     int textWidth(std::string_view text) const;   // measured along the text
     int textHeight(std::string_view text) const;
 
-    SavedImage getImage(int x1, int y1, int x2, int y2) const;  // inclusive corners
+    SavedImage getImage(int x1, int y1, int x2, int y2) const;  // inclusive corners, any order
     void putImage(int x, int y, const SavedImage& image);       // plain copy, clipped
 
 private:
-    void plot(int x, int y, int colour);
-    void rawLine(int x1, int y1, int x2, int y2);
+    void penLine(int x1, int y1, int x2, int y2);  // in the current colour and line style
 
     Screen& screen_;
     const FontSet& fonts_;
