@@ -19,9 +19,9 @@ struct StrokedGlyph {
 };
 
 struct StrokedFont {
-    // Grid units per pixel at size 4 are fixed by each font (see fonts.cpp).
+    // Grid units per pixel at size 4 are fixed by each font (font_small.cpp, font_hershey.cpp).
     std::array<StrokedGlyph, 256> glyphs;  // indexed by code page 860 byte
-    int cellHeight = 0;                    // grid units from the top of the cell to the baseline
+    int cellHeight = 0;                    // grid y of the baseline; capitals reach from 0 to it
     int scaleNumerator = 1;                // pixels = grid * size * scaleNumerator / (4 * scaleDenominator)
     int scaleDenominator = 1;
     bool loaded = false;
