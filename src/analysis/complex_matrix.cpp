@@ -6,17 +6,47 @@
 namespace tirenka {
 
 void ComplexMatrix::reset(int unknownCount) {
-    n_ = std::max(unknownCount, 0);
-    stride_ = static_cast<size_t>(n_) + 1;
-    cells_.assign(stride_ * stride_, Complex{});
+    const int n = std::max(unknownCount, 0);
+    if (n != n_ || cells_.empty()) {
+        n_ = n;
+        stride_ = static_cast<size_t>(n) + 1;
+        words_ = (stride_ + 63) / 64;
+        cells_.assign(stride_ * stride_, Complex{});
+        rowMasks_.assign(stride_ * words_, 0);
+        columnMasks_.assign(stride_ * words_, 0);
+        return;
+    }
+    for (int r = 0; r <= n_; ++r) forEachInRow(r, n_ + 1, [&](int c) { cells_[index(r, c)] = Complex{}; });
+    std::fill(rowMasks_.begin(), rowMasks_.end(), 0);
+    std::fill(columnMasks_.begin(), columnMasks_.end(), 0);
 }
 
+void ComplexMatrix::swapBits(std::vector<uint64_t>& masks, const std::vector<uint64_t>& lines, int a, int b) {
+    // Only the lines that either of the two exchanged lines mentions can change.
+    forEachBit(line(lines, a), line(lines, b), n_ + 1, [&](int x) {
+        if (marked(masks, x, a) == marked(masks, x, b)) return;
+        masks[word(x, a)] ^= bitOf(a);
+        masks[word(x, b)] ^= bitOf(b);
+    });
+}
+
+// Cells outside both rows' masks are zero in both: only the written ones move.
 void ComplexMatrix::swapRows(int r1, int r2) {
-    for (int c = 0; c <= n_; ++c) std::swap(at(r1, c), at(r2, c));
+    forEachBit(line(rowMasks_, r1), line(rowMasks_, r2), n_ + 1,
+               [&](int c) { std::swap(cells_[index(r1, c)], cells_[index(r2, c)]); });
+    swapBits(columnMasks_, rowMasks_, r1, r2);
+    std::swap_ranges(rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r1) * words_),
+                     rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r1 + 1) * words_),
+                     rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r2) * words_));
 }
 
 void ComplexMatrix::swapColumns(int c1, int c2) {
-    for (int r = 1; r <= n_; ++r) std::swap(at(r, c1), at(r, c2));
+    forEachBit(line(columnMasks_, c1), line(columnMasks_, c2), n_ + 1,
+               [&](int r) { std::swap(cells_[index(r, c1)], cells_[index(r, c2)]); });
+    swapBits(rowMasks_, columnMasks_, c1, c2);
+    std::swap_ranges(columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c1) * words_),
+                     columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c1 + 1) * words_),
+                     columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c2) * words_));
 }
 
 }  // namespace tirenka

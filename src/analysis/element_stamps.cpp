@@ -29,6 +29,7 @@ public:
 
     // Admittance y between the nodes of terminals a and b.
     void admittance(Complex y, int a, int b) {
+        if (!accept(y)) return;
         const int p = node(a);
         const int q = node(b);
         add(p, p, y, 1);
@@ -39,6 +40,7 @@ public:
 
     // A current y x (V(c) - V(d)) out of the node of terminal a into that of b.
     void transadmittance(Complex y, int a, int b, int c, int d) {
+        if (!accept(y)) return;
         const int p = node(a);
         const int q = node(b);
         const int r = node(c);
@@ -50,13 +52,23 @@ public:
     }
 
     // Adds a real to one cell, by node or unknown numbers.
-    void addReal(int row, int column, double x) { add(row, column, {x, 0}, 1); }
-    void addImaginary(int row, int column, double x) { add(row, column, {0, x}, 1); }
+    void addReal(int row, int column, double x) {
+        if (accept({x, 0})) add(row, column, {x, 0}, 1);
+    }
+    void addImaginary(int row, int column, double x) {
+        if (accept({0, x})) add(row, column, {0, x}, 1);
+    }
 
 private:
+    // A term that is no finite real invalidates the entry; a zero term adds nothing.
+    bool accept(Complex y) {
+        if (std::isfinite(y.re) && std::isfinite(y.im)) return isNonZero(y);
+        valid_ = false;
+        return false;
+    }
+
     // Each part is added only when nonzero, so an exact zero never disturbs a cell.
     void add(int row, int column, Complex y, int sign) {
-        if (!std::isfinite(y.re) || !std::isfinite(y.im)) valid_ = false;
         if (row < 0 || column < 0) return;
         Complex& cell = m_.at(row, column);
         if (y.re != 0) cell.re += sign * y.re;

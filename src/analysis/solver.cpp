@@ -1,6 +1,7 @@
 #include "analysis/solver.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/element_stamps.h"
 
@@ -16,27 +17,29 @@ constexpr double DegreesPerRadian = 180 / 3.141592653589793;
 int pivotRow(const ComplexMatrix& m, int k) {
     double best = squaredMagnitude(m.at(k, k));
     int p = k;
-    for (int i = 1; i < k; ++i) {
+    m.forEachInColumn(k, k, [&](int i) {
         const Complex& a = m.at(i, k);
         if (isNonZero(a) && squaredMagnitude(a) > best) {
             best = squaredMagnitude(a);
             p = i;
         }
-    }
+    });
     return p;
 }
 
-// Removes unknown k from rows 1..k-1; column k itself is never read again.
+// Removes unknown k from rows 1..k-1; column k itself is never read again. Only the
+// written cells are visited: the others are zero and the rules skip zeros.
 void eliminateColumn(ComplexMatrix& m, int k) {
-    const Complex pivot = m.at(k, k);
-    for (int i = 1; i < k; ++i) {
-        if (!isNonZero(m.at(i, k))) continue;
-        const Complex f = complexDivide(m.at(i, k), pivot);
-        for (int j = 0; j < k; ++j) {
-            const Complex& a = m.at(k, j);
+    const ComplexMatrix& read = m;
+    const Complex pivot = read.at(k, k);
+    read.forEachInColumn(k, k, [&](int i) {
+        if (!isNonZero(read.at(i, k))) return;
+        const Complex f = complexDivide(read.at(i, k), pivot);
+        read.forEachInRow(k, k, [&](int j) {
+            const Complex& a = read.at(k, j);
             if (isNonZero(a)) subtractProduct(m.at(i, j), a, f);
-        }
-    }
+        });
+    });
 }
 
 // Degrees in (-180, 180]; the negative real axis is +180 and 0 + j0 is 0.
@@ -56,7 +59,7 @@ bool eliminate(ComplexMatrix& m, int analysisNode) {
     for (int k = n; k >= 1; --k) {
         const int p = pivotRow(m, k);
         if (p != k) m.swapRows(k, p);
-        const double magnitude = squaredMagnitude(m.at(k, k));
+        const double magnitude = squaredMagnitude(std::as_const(m).at(k, k));
         if (magnitude == 0 || !std::isfinite(magnitude)) return false;
         eliminateColumn(m, k);
     }

@@ -1,0 +1,39 @@
+// Solver speed on the 38-node ladder: one point, and the plot's whole sweep.
+#include <benchmark/benchmark.h>
+
+#include "analysis/point_analysis.h"
+#include "ladder_circuit.h"
+
+namespace tirenka::bench {
+namespace {
+
+void solveAtFrequencyOnTheLadder(benchmark::State& state) {
+    const Netlist netlist = ladderNetlist();
+    ComplexMatrix matrix;
+    NodeResponse response;
+    for (auto _ : state) {
+        const AnalysisOutcome outcome = solveAtFrequency(matrix, netlist, LadderNodes, 6283.185307179586, response);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(response);
+    }
+}
+BENCHMARK(solveAtFrequencyOnTheLadder);
+
+void sweepOf551PointsOnTheLadder(benchmark::State& state) {
+    const Netlist netlist = ladderNetlist();
+    const std::vector<double> frequencies = sweepFrequencies();
+    ComplexMatrix matrix;
+    NodeResponse response;
+    for (auto _ : state) {
+        for (double f : frequencies) {
+            const AnalysisOutcome outcome = solvePoint(matrix, netlist, LadderNodes, f, FrequencyUnit::hertz, response);
+            benchmark::DoNotOptimize(outcome);
+        }
+        benchmark::DoNotOptimize(response);
+    }
+    state.SetItemsProcessed(state.iterations() * SweepPoints);
+}
+BENCHMARK(sweepOf551PointsOnTheLadder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tirenka::bench
