@@ -21,11 +21,12 @@ void expectPixels(const platform::Screen& screen, std::initializer_list<Px> pixe
 TEST(Panel, RaisedAndSunkenSwapEdgesAndFace) {
     Rig rig;
     drawPanel(rig.ctx.gfx, 10, 20, 30, 40, true);
-    expectPixels(rig.screen, {{10, 20, 15}, {30, 20, 8}, {10, 40, 15}, {30, 40, 8}, {20, 20, 15}, {10, 30, 15},
+    // The bottom edge is drawn last, so it owns the bottom-left corner.
+    expectPixels(rig.screen, {{10, 20, 15}, {30, 20, 8}, {10, 40, 8}, {30, 40, 8}, {20, 20, 15}, {10, 30, 15},
                               {30, 30, 8}, {20, 40, 8}, {20, 30, 7}, {11, 21, 7}, {29, 39, 7}, {9, 30, 0},
                               {31, 30, 0}, {20, 41, 0}});
     drawPanel(rig.ctx.gfx, 10, 20, 30, 40, false);
-    expectPixels(rig.screen, {{10, 20, 8}, {30, 20, 15}, {10, 40, 8}, {30, 40, 15}, {20, 30, 1}, {20, 40, 15}});
+    expectPixels(rig.screen, {{10, 20, 8}, {30, 20, 15}, {10, 40, 15}, {30, 40, 15}, {20, 30, 1}, {20, 40, 15}});
     EXPECT_EQ(rig.ctx.painter.color(), 15);  // left at the second edge colour
     EXPECT_EQ(rig.ctx.painter.fillColor(), 1);
 }

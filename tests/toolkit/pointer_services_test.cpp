@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/rig.h"
 
 namespace tirenka {
@@ -72,7 +74,7 @@ TEST(PointerKeyboard, OtherKeysChangeNothing) {
     Rig rig;
     rig.backend.move(50, 60);
     rig.ctx.gfx.pollPointer();
-    for (int code : {1, 9, 27, 127, 200, 255, 'x', 'h'}) {
+    for (int code : std::vector<int>{1, 9, 27, 127, 200, 255, 'x', 'h'}) {
         rig.backend.key(code);
         PointerReading r = rig.ctx.gfx.pollPointer();
         EXPECT_EQ(r.x, 50);
