@@ -2,6 +2,7 @@
 
 #include "shell/exit_request.h"
 #include "shell/main_loop.h"
+#include "shell/toolbar_controls.h"
 
 namespace tirenka {
 
@@ -14,30 +15,30 @@ void workArea(Context& ctx) { handlePointer(ctx); }
 constexpr Dispatch MainDispatch{
     {{
         {10, 10, 620, 437, workArea},  // work area
-        {115, 443, 190, 453, nullptr},  // analysis-node spinner
-        {115, 461, 190, 471, nullptr},  // resolution spinner
-        {93, 443, 104, 453, nullptr},   // "M"
-        {93, 461, 104, 471, nullptr},   // "Z"
+        {115, 443, 190, 453, analysisNodeClicked},  // analysis-node spinner
+        {115, 461, 190, 471, resolutionClicked},  // resolution spinner
+        {93, 443, 104, 453, selectShift},   // "M"
+        {93, 461, 104, 471, selectZoom},   // "Z"
         {199, 447, 223, 471, nullptr},  // analysis button
         {40, 452, 51, 462, nullptr},    // frequency range "-"
         {74, 452, 85, 462, nullptr},    // frequency range "+"
         {57, 443, 68, 453, nullptr},    // gain range "+"
         {57, 461, 68, 471, nullptr},    // gain range "-"
         {317, 452, 349, 462, nullptr},  // analysis dialog
-        {292, 443, 310, 453, nullptr},  // "Vt"
-        {292, 461, 310, 471, nullptr},  // "dB"
-        {268, 443, 286, 453, nullptr},  // "Lg"
-        {268, 461, 286, 471, nullptr},  // "Ln"
-        {244, 443, 262, 453, nullptr},  // "Rd"
-        {244, 461, 262, 471, nullptr},  // "Hz"
+        {292, 443, 310, 453, selectVolt},  // "Vt"
+        {292, 461, 310, 471, selectDecibel},  // "dB"
+        {268, 443, 286, 453, selectLogarithmic},  // "Lg"
+        {268, 461, 286, 471, selectLinear},  // "Ln"
+        {244, 443, 262, 453, selectRadians},  // "Rd"
+        {244, 461, 262, 471, selectHertz},  // "Hz"
         {400, 447, 424, 471, nullptr},  // current-element button
         {494, 461, 518, 471, nullptr},  // "Ref"
         {494, 443, 518, 453, nullptr},  // "Inv"
         {464, 461, 488, 471, nullptr},  // "Ver"
         {464, 443, 488, 453, nullptr},  // "Hor"
-        {523, 443, 547, 453, nullptr},  // "Inc"
-        {523, 461, 547, 471, nullptr},  // "Del"
-        {370, 443, 394, 453, nullptr},  // wire mode
+        {523, 443, 547, 453, selectInclude},  // "Inc"
+        {523, 461, 547, 471, selectDelete},  // "Del"
+        {370, 443, 394, 453, toggleWireMode},  // wire mode
         {429, 447, 453, 471, nullptr},  // editor button
         {369, 461, 393, 471, nullptr},  // node-number overlay
         {600, 447, 624, 471, nullptr},  // files menu

@@ -15,6 +15,7 @@ struct ProgramState {
     bool resultsValid = false;
     bool singularSystem = false;
     bool invalidData = false;
+    bool lastConversionOk = true;  // status of the last text-to-number conversion
 
     std::string workingDirectory;  // the whole path, however long
     std::string fileName;          // without directory and extension

@@ -1,0 +1,121 @@
+#include "shell/toolbar_controls.h"
+
+#include <string>
+
+#include "shell/text_tables.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panels.h"
+#include "toolkit/spinner.h"
+
+namespace tirenka {
+
+namespace {
+
+std::string caption(const Context& ctx, int entry) {
+    return std::string(text(TextTableId::Caption, entry, ctx.settings.language));
+}
+
+// Draws a pair with A pressed when chooseA.
+void drawPair(Context& ctx, int captionA, int captionB, int x, int yA, int yB, bool chooseA) {
+    std::string a = caption(ctx, captionA), b = caption(ctx, captionB);
+    bool stateA = false, stateB = false;
+    drawTogglePair(ctx.gfx, {a, x, yA}, {b, x, yB}, chooseA, stateA, stateB);
+}
+
+void runNodeSpinner(Context& ctx, bool displayOnly) {
+    std::string label = caption(ctx, 1) + " ";
+    Spinner spinner{115, 443, label, text(TextTableId::Message, 35, ctx.settings.language), 1,
+                    static_cast<double>(ctx.circuit.nodeCount), 1};
+    SpinnerOutcome outcome = runSpinner(ctx.gfx, spinner, ctx.pointer.x, ctx.settings.analysisNode, displayOnly);
+    if (outcome.typed) ctx.state.lastConversionOk = outcome.conversionOk;
+}
+
+}  // namespace
+
+void showAnalysisNode(Context& ctx, int mode) {
+    if (mode < 0 && ctx.settings.analysisNode != 1) {
+        ctx.settings.analysisNode = 1;
+        int lang = ctx.settings.language;
+        std::string script = "01" + std::string(text(TextTableId::Message, 23, lang));
+        showMessage(ctx.gfx, 220, 200, text(TextTableId::Label, 1, lang), script, true);
+    }
+    runNodeSpinner(ctx, mode <= 0);
+}
+
+void showResolution(Context& ctx, int mode) {
+    ctx.state.resultsValid = false;
+    std::string label = caption(ctx, 2) + " ";
+    Spinner spinner{115, 461, label, text(TextTableId::Label, 36, ctx.settings.language), 1, 99, 1};
+    SpinnerOutcome outcome = runSpinner(ctx.gfx, spinner, ctx.pointer.x, ctx.settings.resolution, mode == 1);
+    if (outcome.typed) ctx.state.lastConversionOk = outcome.conversionOk;
+}
+
+void analysisNodeClicked(Context& ctx) {
+    double before = ctx.settings.analysisNode;
+    showAnalysisNode(ctx, 1);
+    if (ctx.settings.analysisNode != before) ctx.state.resultsValid = false;
+}
+
+void resolutionClicked(Context& ctx) { showResolution(ctx, 0); }
+
+void selectShift(Context& ctx) {
+    drawPair(ctx, 3, 4, 93, 443, 461, true);
+    ctx.settings.rangeMode = RangeMode::shift;
+}
+
+void selectZoom(Context& ctx) {
+    drawPair(ctx, 3, 4, 93, 443, 461, false);
+    ctx.settings.rangeMode = RangeMode::zoom;
+}
+
+void selectVolt(Context& ctx) {
+    drawPair(ctx, 7, 8, 292, 443, 461, true);
+    ctx.settings.moduleUnit = ModuleUnit::volt;
+}
+
+void selectDecibel(Context& ctx) {
+    drawPair(ctx, 7, 8, 292, 443, 461, false);
+    ctx.settings.moduleUnit = ModuleUnit::decibel;
+}
+
+void selectLogarithmic(Context& ctx) {
+    drawPair(ctx, 9, 10, 268, 443, 461, true);
+    ctx.settings.frequencyAxis = AxisScale::logarithmic;
+    if (ctx.settings.initialFrequency == 0) ctx.settings.initialFrequency = 1e-6;
+    ctx.state.resultsValid = false;
+}
+
+void selectLinear(Context& ctx) {
+    drawPair(ctx, 9, 10, 268, 443, 461, false);
+    ctx.settings.frequencyAxis = AxisScale::linear;
+    ctx.state.resultsValid = false;
+}
+
+void selectRadians(Context& ctx) {
+    drawPair(ctx, 11, 12, 244, 443, 461, true);
+    ctx.settings.frequencyUnit = FrequencyUnit::radiansPerSecond;
+    ctx.state.resultsValid = false;
+}
+
+void selectHertz(Context& ctx) {
+    drawPair(ctx, 11, 12, 244, 443, 461, false);
+    ctx.settings.frequencyUnit = FrequencyUnit::hertz;
+    ctx.state.resultsValid = false;
+}
+
+void selectInclude(Context& ctx) {
+    drawPair(ctx, 17, 18, 523, 443, 461, true);
+    ctx.settings.editAction = EditAction::include;
+}
+
+void selectDelete(Context& ctx) {
+    drawPair(ctx, 17, 18, 523, 443, 461, false);
+    ctx.settings.editAction = EditAction::remove;
+}
+
+void toggleWireMode(Context& ctx) {
+    ctx.settings.wireMode = !ctx.settings.wireMode;
+    drawCaptionButton(ctx.gfx, 370, 443, caption(ctx, 19), ctx.settings.wireMode);
+}
+
+}  // namespace tirenka
