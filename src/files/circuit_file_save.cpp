@@ -1,0 +1,31 @@
+#include "files/circuit_file_save.h"
+
+#include "analysis/node_numbering.h"
+#include "files/atomic_file.h"
+#include "files/circuit_writer.h"
+#include "files/netlist_writer.h"
+
+namespace tirenka {
+
+std::optional<std::string> savedFileText(SavedFile kind, Circuit& circuit, const Settings& settings,
+                                         ProgramState& state) {
+    const std::optional<NodeNumbering> numbering = numberNodes(circuit);
+    if (numbering) {
+        state.nodesNumbered = numbering->nodesNumbered;
+        state.tooManyNodes = numbering->tooManyNodes;
+    }
+    if (kind == SavedFile::circuit) return circuitFileText(circuit, settings);
+    if (numbering && numbering->tooManyNodes) return std::nullopt;
+    return netlistFileText(circuit);
+}
+
+SaveOutcome saveCircuitFile(const std::string& path, SavedFile kind, Circuit& circuit,
+                            const Settings& settings, ProgramState& state) {
+    const std::optional<std::string> text = savedFileText(kind, circuit, settings, state);
+    if (!text) return SaveOutcome::TooManyNodes;
+    if (!writeFileAtomically(path, *text)) return SaveOutcome::WriteFailed;
+    state.circuitChanged = false;
+    return SaveOutcome::Saved;
+}
+
+}  // namespace tirenka

@@ -1,0 +1,158 @@
+#include "files/circuit_reader.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "analysis/text_to_real.h"
+#include "circuit/element_library.h"
+#include "files/read_token.h"
+#include "files/rejected_parameter.h"
+#include "files/settings_keywords.h"
+#include "files/whole_number.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr std::size_t JudgedLength = 9;  // keywords and names are judged on this much
+
+// A whole number from 0 to 65535 gives a position; a number written with a point or
+// an exponent, or no number at all, gives 0; any other number leaves the terminal unset.
+std::optional<GridPos> terminalFromToken(std::string_view token) {
+    const double r = textToReal(token).value;
+    if (!(r >= 0 && r <= 65535 && r == std::floor(r))) return std::nullopt;
+    return plainWholeNumberLow16(token).value_or(0);
+}
+
+bool parameterTextValid(int type, int field, std::string_view text) {
+    return isSignalTypeField(type, field) ? checkSignalTypeText(text) : checkParamText(text);
+}
+
+// Only 1 and 2 name a language; anything else reads as English.
+int languageFromToken(std::string_view token) {
+    const int lowByte = plainWholeNumberLow16(token).value_or(0) & 0xFF;
+    return lowByte == Portuguese ? Portuguese : English;
+}
+
+}  // namespace
+
+LoadResult CircuitReader::read() {
+    startLoad();
+    bool elementDropped = false;
+    LoadStop stop = LoadStop::none;
+    while (stop == LoadStop::none) {
+        in_.skipBlanks();
+        if (in_.atEnd()) break;
+        const int line = in_.lineNumber();
+        const std::string token = readToken(in_);
+        const std::string_view first = std::string_view(token).substr(0, JudgedLength);
+        if (!first.empty() && first.front() == '!') {
+            readSettingsLine(first);
+            continue;
+        }
+        const ElementLine result = readElementLine(first);
+        if (result == ElementLine::circuitFull) stop = LoadStop::tooManyElements;
+        if (result == ElementLine::unknownType) elementDropped = true;
+        if (result == ElementLine::unknownType || result == ElementLine::storedWithInvalidParameter) {
+            const InvalidDataReport report{std::string(first), line, result == ElementLine::unknownType};
+            if (host_.onInvalidData(report) == InvalidDataChoice::abortReading) {
+                emptyCircuit();
+                stop = LoadStop::aborted;
+            }
+        }
+    }
+    if (stop == LoadStop::none && in_.readError()) stop = LoadStop::readError;
+    if (elementDropped) settings_.analysisNode = 1;
+    return {stop == LoadStop::none ? LoadOutcome::Loaded : LoadOutcome::Stopped, stop};
+}
+
+void CircuitReader::startLoad() {
+    emptyCircuit();
+    // The store is replaced, so an earlier numbering and its results no longer apply.
+    state_.nodesNumbered = false;
+    state_.resultsValid = false;
+}
+
+void CircuitReader::emptyCircuit() {
+    circuit_.clear();
+    settings_.analysisNode = 1;
+}
+
+ElementLine CircuitReader::readElementLine(std::string_view first) {
+    if (circuit_.full()) return ElementLine::circuitFull;
+    const std::optional<int> type = first.empty() ? std::nullopt : findTypeByCode(first.front());
+    if (!type) {
+        in_.skipRestOfLine();
+        return ElementLine::unknownType;
+    }
+    // A fresh record: nothing of an earlier element can show through unset fields.
+    Element element;
+    element.type = static_cast<uint8_t>(*type);
+    element.name = std::string(first.substr(0, ElementNameMax));
+    readTerminals(element);
+    const bool valid = readParameters(element);
+    in_.skipRestOfLine();
+    circuit_.append(element);
+    state_.invalidData = !valid;
+    return valid ? ElementLine::stored : ElementLine::storedWithInvalidParameter;
+}
+
+void CircuitReader::readTerminals(Element& element) {
+    const int count = elementType(element.type).terminalCount;
+    for (int i = 0; i < count; ++i) {
+        if (const auto position = terminalFromToken(readToken(in_))) element.terminals[i] = *position;
+    }
+    completeTerminals(element);
+}
+
+bool CircuitReader::readParameters(Element& element) {
+    const int count = elementType(element.type).paramCount;
+    bool valid = true;
+    for (int field = 1; field <= count; ++field) {
+        std::string& text = element.params[field - 1];
+        // A parameter the line does not give has no value either.
+        if (in_.atLineEnd() || in_.atEnd()) {
+            text = RejectedParameterText;
+            continue;
+        }
+        text = readToken(in_).substr(0, ParamTextMax);
+        if (!parameterTextValid(element.type, field, text)) {
+            text = RejectedParameterText;
+            valid = false;
+        }
+    }
+    return valid;
+}
+
+void CircuitReader::readSettingsLine(std::string_view keyword) {
+    if (keyword == LanguageKeyword) {
+        settings_.language = languageFromToken(readToken(in_));
+        return;
+    }
+    for (const ChoiceKeywords& choice : ChoiceKeywordTable) {
+        if (keyword == choice.whenSet || keyword == choice.whenClear) {
+            choice.select(settings_, host_, keyword == choice.whenSet);
+            return;
+        }
+    }
+    for (const NumberKeyword& number : NumberKeywordTable) {
+        if (keyword == number.keyword) {
+            const double value = textToReal(readToken(in_)).value;
+            settings_.*number.field = number.keptOnReading ? number.keptOnReading(value) : value;
+            return;
+        }
+    }
+}
+
+LoadResult loadCircuitFile(const std::string& path, Circuit& circuit, Settings& settings,
+                           ProgramState& state, CircuitReadHost& host) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {LoadOutcome::NotOpened, LoadStop::none};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {LoadOutcome::NotOpened, LoadStop::none};
+    return CircuitReader(file, circuit, settings, state, host).read();
+}
+
+}  // namespace tirenka

@@ -1,0 +1,54 @@
+#pragma once
+// Reading circuit-file bytes into a fresh program state, with a host that records what
+// the reader asked.
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "files/circuit_reader.h"
+
+namespace tirenka::test {
+
+class RecordingHost : public SettingsReadHost {
+public:
+    RecordingHost(Settings& settings, ProgramState& state) : SettingsReadHost(settings, state) {}
+
+    InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
+        reports.push_back(report);
+        const bool abort = abortAtReport != 0 && static_cast<int>(reports.size()) == abortAtReport;
+        return abort ? InvalidDataChoice::abortReading : InvalidDataChoice::continueReading;
+    }
+
+    std::vector<InvalidDataReport> reports;
+    int abortAtReport = 0;  // 1-based report answered with abort; 0: always continue
+};
+
+struct Loaded {
+    Circuit circuit;
+    Settings settings;
+    ProgramState state;
+    RecordingHost host{settings, state};
+    LoadResult result;
+
+    // Reads `bytes` over whatever the state holds already.
+    void read(const std::string& bytes) {
+        std::istringstream in(bytes);
+        result = CircuitReader(in, circuit, settings, state, host).read();
+    }
+};
+
+// Every field, to compare whole Settings.
+inline auto settingsFields(const Settings& s) {
+    return std::tuple(s.frequencyUnit, s.frequencyAxis, s.moduleUnit, s.showGrid, s.showElementNames, s.showPhase,
+                      s.initialFrequency, s.finalFrequency, s.frequencyStep, s.specificFrequency, s.upperGain,
+                      s.lowerGain, s.analysisNode, s.resolution, s.language);
+}
+
+inline std::vector<std::string> elementNames(const Circuit& circuit) {
+    std::vector<std::string> names;
+    for (const Element& e : circuit.elements()) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace tirenka::test
