@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/painter.h"
+#include "toolkit/dialog_state.h"
 
 namespace tirenka {
 
@@ -61,6 +62,7 @@ public:
     void useDefaultTextStyle();
     void useSmallFont(platform::TextDirection direction);
     int captionColour = 0;
+    DialogState dialogs;  // the dialog item arrays, geometry, highlight and wait box
 
 private:
     void emulateKey(int code, PointerReading& reading);

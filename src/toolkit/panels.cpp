@@ -1,24 +1,10 @@
 #include "toolkit/panels.h"
 
+#include "toolkit/pointer_hidden.h"
+
 namespace tirenka {
 
 using platform::TextDirection;
-
-namespace {
-
-// Hides the pointer while a primitive draws and shows it again afterwards.
-class PointerHidden {
-public:
-    explicit PointerHidden(Graphics& g) : g_(g) { g_.hidePointer(); }
-    ~PointerHidden() { g_.showPointer(); }
-    PointerHidden(const PointerHidden&) = delete;
-    PointerHidden& operator=(const PointerHidden&) = delete;
-
-private:
-    Graphics& g_;
-};
-
-}  // namespace
 
 void drawPanel(Graphics& g, int x1, int y1, int x2, int y2, bool raised) {
     auto& p = g.painter();

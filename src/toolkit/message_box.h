@@ -1,0 +1,32 @@
+#pragma once
+// The small dialog forms every Part reports through: a message box that beeps and waits
+// for a click, the report of a failed file operation, yes/no questions, and the wait box
+// shown during long operations. Texts come from the tables in the given language
+// (1 Portuguese, 2 English).
+#include <string_view>
+
+#include "toolkit/dialog_script.h"
+#include "toolkit/graphics.h"
+
+namespace tirenka {
+
+// Beeps and waits for a press of any button (or Enter or Space) with the pointer held
+// inside the box. Centred, x is chosen so that the box is centred for the script's width.
+void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript script, bool centred);
+
+// After a failed file operation shows the message (a MessageTable entry) with the file's
+// name and returns true; after a successful one does nothing and returns false.
+bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_view name,
+                   std::string_view extension, int message);
+
+// "Confirm <question> ?" with No and Yes; true only for Yes.
+bool confirm(Graphics& g, int language, std::string_view question);
+
+// "Continue ?" with No and Yes at (x, y); true only for Yes.
+bool askContinue(Graphics& g, int language, int x, int y);
+
+// Shows the wait box with the text over g.dialogs.waitBox; closeWaitBox removes it.
+void showWaitBox(Graphics& g, int language, std::string_view text);
+void closeWaitBox(Graphics& g);
+
+}  // namespace tirenka

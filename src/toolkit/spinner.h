@@ -1,0 +1,38 @@
+#pragma once
+// The value spinner of the toolbar: "<", a captioned whole-number value and ">". The
+// arrows step the value within its range; a click on the value opens a text field for
+// typing a new one.
+#include <string>
+#include <string_view>
+
+#include "toolkit/char_set.h"
+#include "toolkit/graphics.h"
+
+namespace tirenka {
+
+struct Spinner {
+    int x = 0;
+    int y = 0;
+    std::string_view caption;  // drawn in front of the value
+    std::string_view title;    // of the text field for a typed value
+    double minimum = 0;
+    double maximum = 0;
+    double step = 1;
+    CharSet allowed = digitChars();
+};
+
+// What a click did with typed text. The conversion status is the program's last
+// conversion status when a number was typed.
+struct SpinnerOutcome {
+    bool typed = false;
+    bool conversionOk = true;
+};
+
+// Draws the spinner (displayOnly) or answers a click at pointerX: a step refused whole
+// when it would leave the range, a typed value kept only when it lies within it.
+SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, double& value, bool displayOnly);
+
+// The value rounded to a whole number, at least two characters: 5 shows as "05".
+std::string spinnerValueText(double value);
+
+}  // namespace tirenka
