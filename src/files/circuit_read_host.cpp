@@ -1,27 +1,13 @@
 #include "files/circuit_read_host.h"
 
+#include "shell/setting_choices.h"
+
 namespace tirenka {
 
-namespace {
+void SettingsReadHost::selectFrequencyUnit(FrequencyUnit unit) { chooseFrequencyUnit(settings_, state_, unit); }
 
-// The lowest initial frequency a logarithmic axis can start from.
-constexpr double LogarithmicAxisStart = 1e-6;
+void SettingsReadHost::selectModuleUnit(ModuleUnit unit) { chooseModuleUnit(settings_, unit); }
 
-}  // namespace
-
-void SettingsReadHost::selectFrequencyUnit(FrequencyUnit unit) {
-    settings_.frequencyUnit = unit;
-    state_.resultsValid = false;
-}
-
-void SettingsReadHost::selectModuleUnit(ModuleUnit unit) { settings_.moduleUnit = unit; }
-
-void SettingsReadHost::selectFrequencyAxis(AxisScale axis) {
-    settings_.frequencyAxis = axis;
-    state_.resultsValid = false;
-    if (axis == AxisScale::logarithmic && settings_.initialFrequency == 0) {
-        settings_.initialFrequency = LogarithmicAxisStart;
-    }
-}
+void SettingsReadHost::selectFrequencyAxis(AxisScale axis) { chooseFrequencyAxis(settings_, state_, axis); }
 
 }  // namespace tirenka

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/setting_choices.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
@@ -70,37 +71,32 @@ void selectZoom(Context& ctx) {
 
 void selectVolt(Context& ctx) {
     drawPair(ctx, 7, 8, 292, 443, 461, true);
-    ctx.settings.moduleUnit = ModuleUnit::volt;
+    chooseModuleUnit(ctx.settings, ModuleUnit::volt);
 }
 
 void selectDecibel(Context& ctx) {
     drawPair(ctx, 7, 8, 292, 443, 461, false);
-    ctx.settings.moduleUnit = ModuleUnit::decibel;
+    chooseModuleUnit(ctx.settings, ModuleUnit::decibel);
 }
 
 void selectLogarithmic(Context& ctx) {
     drawPair(ctx, 9, 10, 268, 443, 461, true);
-    ctx.settings.frequencyAxis = AxisScale::logarithmic;
-    if (ctx.settings.initialFrequency == 0) ctx.settings.initialFrequency = 1e-6;
-    ctx.state.resultsValid = false;
+    chooseFrequencyAxis(ctx.settings, ctx.state, AxisScale::logarithmic);
 }
 
 void selectLinear(Context& ctx) {
     drawPair(ctx, 9, 10, 268, 443, 461, false);
-    ctx.settings.frequencyAxis = AxisScale::linear;
-    ctx.state.resultsValid = false;
+    chooseFrequencyAxis(ctx.settings, ctx.state, AxisScale::linear);
 }
 
 void selectRadians(Context& ctx) {
     drawPair(ctx, 11, 12, 244, 443, 461, true);
-    ctx.settings.frequencyUnit = FrequencyUnit::radiansPerSecond;
-    ctx.state.resultsValid = false;
+    chooseFrequencyUnit(ctx.settings, ctx.state, FrequencyUnit::radiansPerSecond);
 }
 
 void selectHertz(Context& ctx) {
     drawPair(ctx, 11, 12, 244, 443, 461, false);
-    ctx.settings.frequencyUnit = FrequencyUnit::hertz;
-    ctx.state.resultsValid = false;
+    chooseFrequencyUnit(ctx.settings, ctx.state, FrequencyUnit::hertz);
 }
 
 void selectInclude(Context& ctx) {
