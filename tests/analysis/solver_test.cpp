@@ -118,6 +118,15 @@ TEST(Solver, ControlledSourceSharingANodeGivesThePhysicalAnswer) {
     EXPECT_NEAR(solve(b.netlist(), 2, 1).re, 2, 1e-15);
 }
 
+// 38 nodes and 38 branch currents: far more unknowns than nodes, all solved.
+TEST(Solver, EverySourceOfAThirtyEightNodeCircuitHasItsUnknown) {
+    NetlistBuilder b;
+    b.add("V", {1, 0}, {1});
+    for (int k = 1; k < 38; ++k) b.add("E", {k + 1, 0, k, 0}, {1.01});
+    ASSERT_EQ(b.netlist().unknownCount(), 76);
+    EXPECT_NEAR(solve(b.netlist(), 38, 1).re, std::pow(1.01, 37), 1e-13);
+}
+
 struct PhaseCase {
     Complex x;
     double phase;
