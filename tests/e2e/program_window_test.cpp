@@ -125,7 +125,8 @@ TEST_F(ProgramWindow, ArrowFollowsTheMouseAndTheArrowKeys) {
 
 TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
     drawnWindow("before-close");
-    ASSERT_TRUE(session.key(window, "Return"));  // past the title screen
+    // Past the title screen with a click at screen pixel (5, 5), which is no control.
+    ASSERT_TRUE(session.click(window, 10, 10));
     ASSERT_TRUE(session.requestClose(window));
     std::optional<int> status = program.waitForExit(60s);
     ASSERT_TRUE(status) << "the program is still running after the window was closed";

@@ -77,11 +77,8 @@ bool XSession::startProgram(ChildProcess& program, const std::string& path, cons
                             const std::string& errorFile, std::string& error) const {
     EnvironmentChanges environment = this->environment();
     environment.push_back({"SDL_AUDIODRIVER", "dummy"});
-    // SDL's software renderer, so that no GL driver is loaded: a sanitized program's
-    // leak check then sees the program's own memory, apart from the system libraries
-    // named in the suppressions.
-    environment.push_back({"SDL_RENDER_DRIVER", "software"});
-    environment.push_back({"SDL_FRAMEBUFFER_ACCELERATION", "0"});
+    // A sanitized program's leak check sees the program's own memory, apart from the
+    // system libraries named in the suppressions.
     environment.push_back({"LSAN_OPTIONS", "suppressions=" + LeakSuppressions});
     std::string workingDirectory = std::filesystem::path(outputFile).parent_path().string();
     return program.start(Launch{{path}, environment, workingDirectory, outputFile, errorFile, -1, -1}, error);

@@ -33,9 +33,8 @@ public:
     bool start(const std::string& serverLog, std::string& error);
     const std::string& display() const { return display_; }
 
-    // Starts a program on the display, without sound and with SDL's software renderer;
-    // its standard output and error go to the files given, its working directory is the
-    // output file's folder.
+    // Starts a program on the display, without sound; its standard output and error go
+    // to the files given, its working directory is the output file's folder.
     bool startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
                       const std::string& errorFile, std::string& error) const;
 

@@ -1,21 +1,59 @@
 #include "platform/sdl/frame.h"
 
-#include <array>
+#include <algorithm>
 
 namespace tirenka::platform {
+
+void Box::add(const Box& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    x1 = std::min(x1, other.x1);
+    y1 = std::min(y1, other.y1);
+    x2 = std::max(x2, other.x2);
+    y2 = std::max(y2, other.y2);
+}
+
+Box Box::clippedTo(int width, int height) const {
+    return Box{std::max(x1, 0), std::max(y1, 0), std::min(x2, width - 1), std::min(y2, height - 1)};
+}
 
 uint32_t opaque(Rgb8 colour) {
     return 0xff000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
 }
 
-void paintScreen(const Screen& screen, FrameView frame) {
-    std::array<uint32_t, 16> colours{};
-    for (int c = 0; c < 16; ++c) colours[c] = opaque(screen.colourRgb(c));
-    for (int y = 0; y < Screen::Height; ++y) {
-        const uint8_t* source = screen.row(y);
-        uint32_t* target = &frame.at(0, y);
-        for (int x = 0; x < Screen::Width; ++x) target[x] = colours[source[x] & 15];
+namespace {
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+Box scaleBox(FrameView source, Box box, int scale, int originX, int originY, FrameView output) {
+    box = box.clippedTo(source.width, source.height);
+    if (box.empty()) return box;
+    Box target = Box{originX + box.x1 * scale, originY + box.y1 * scale, originX + (box.x2 + 1) * scale - 1,
+                     originY + (box.y2 + 1) * scale - 1}
+                     .clippedTo(output.width, output.height);
+    const int width = target.x2 - target.x1 + 1;
+    for (int y = target.y1; y <= target.y2; ++y) {
+        uint32_t* to = &output.at(target.x1, y);
+        if (y > target.y1 && floorDiv(y - originY, scale) == floorDiv(y - 1 - originY, scale)) {
+            std::copy(to - output.pitch, to - output.pitch + width, to);  // the same source row again
+            continue;
+        }
+        // Step through the source row without a division per pixel.
+        int column = floorDiv(target.x1 - originX, scale);
+        int repeats = scale - (target.x1 - originX - column * scale);
+        const uint32_t* from = &source.at(0, floorDiv(y - originY, scale));
+        for (int x = 0; x < width; ++x) {
+            to[x] = from[column];
+            if (--repeats == 0) {
+                ++column;
+                repeats = scale;
+            }
+        }
     }
+    return target;
 }
 
 }  // namespace tirenka::platform

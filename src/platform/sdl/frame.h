@@ -1,6 +1,6 @@
 #pragma once
-// The picture the window shows: screen memory in true colour, one 0xAARRGGBB word per
-// pixel, in memory the caller owns (a locked texture or a plain buffer).
+// True-colour pictures: one 0xAARRGGBB word per pixel, in memory the caller owns, and
+// the rectangles of them that changed.
 #include <cstdint>
 
 #include "platform/screen.h"
@@ -16,9 +16,19 @@ struct FrameView {
     uint32_t& at(int x, int y) const { return pixels[y * pitch + x]; }
 };
 
+// A rectangle of pixels, corners inclusive; empty when x1 > x2.
+struct Box {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+
+    bool empty() const { return x1 > x2 || y1 > y2; }
+    void add(const Box& other);
+    Box clippedTo(int width, int height) const;
+};
+
 uint32_t opaque(Rgb8 colour);
 
-// Every pixel of screen memory through the current palette.
-void paintScreen(const Screen& screen, FrameView frame);
+// Copies a box of the source, each pixel as a square of scale x scale, to the output
+// with source pixel (0, 0) at origin; clipped to the output. Returns the output box.
+Box scaleBox(FrameView source, Box box, int scale, int originX, int originY, FrameView output);
 
 }  // namespace tirenka::platform

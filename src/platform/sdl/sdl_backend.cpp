@@ -94,7 +94,7 @@ void SdlBackend::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: shown_.stale = true; break;
+        case SDL_WINDOWEVENT_RESTORED: window_.invalidate(); break;
         default: break;
     }
 }
@@ -128,7 +128,7 @@ int SdlBackend::readKey() {
 uint64_t SdlBackend::millis() { return SDL_GetTicks64(); }
 
 bool SdlBackend::presentPending() const {
-    if (shown_.stale || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
+    if (window_.stale() || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
     return pointerVisible_ && (shown_.at.x != pointer_.x || shown_.at.y != pointer_.y);
 }
 
@@ -142,7 +142,7 @@ void SdlBackend::present() {
 
 void SdlBackend::presentNow() {
     window_.show(screen_, pointerVisible_ ? std::optional<Point>(pointer_) : std::nullopt);
-    shown_ = Shown{screen_.version(), pointerVisible_, pointer_, false};
+    shown_ = Shown{screen_.version(), pointerVisible_, pointer_};
     pacer_.presented(millis());
 }
 

@@ -45,7 +45,6 @@ private:
         uint64_t version = 0;
         bool arrow = false;
         Point at;
-        bool stale = true;  // exposed or resized since
     };
 
     bool pumpEvents();  // true when any event arrived

@@ -2,27 +2,36 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/frame.h"
+#include <algorithm>
+
 #include "platform/sdl/pointer_arrow.h"
 
 namespace tirenka::platform {
 
 namespace {
+constexpr uint32_t Black = 0xff000000u;
+
 int desktopScale() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return largestScaleFitting(usable.w, usable.h);
 }
+
+const Box WholeScreen{0, 0, Screen::Width - 1, Screen::Height - 1};
 }  // namespace
 
+SdlWindow::SdlWindow() : composite_(static_cast<std::size_t>(Screen::Width) * Screen::Height, Black) {}
+
 SdlWindow::~SdlWindow() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlWindow::open(std::string& error) {
+    // Pictures are scaled here and only the changed boxes are sent: a plain window
+    // surface does that at the least cost, where a GL-backed one would upload and
+    // present the whole window for every change (and loads a GL driver to begin with).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
@@ -31,18 +40,11 @@ bool SdlWindow::open(std::string& error) {
     int scale = desktopScale();
     window_ = SDL_CreateWindow("Tirenka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width * scale,
                                Screen::Height * scale, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) {
-        SDL_SetWindowMinimumSize(window_, Screen::Width, Screen::Height);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    }
-    if (renderer_ != nullptr)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::Width,
-                                     Screen::Height);
-    if (texture_ == nullptr) {
+    if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
         error = SDL_GetError();
         return false;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetWindowMinimumSize(window_, Screen::Width, Screen::Height);
     SDL_ShowCursor(SDL_DISABLE);
     return true;
 }
@@ -51,58 +53,90 @@ uint32_t SdlWindow::id() const { return window_ != nullptr ? SDL_GetWindowID(win
 
 void SdlWindow::show(const Screen& screen, std::optional<Point> arrow) {
     if (!isOpen()) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        FrameView frame{static_cast<uint32_t*>(pixels), Screen::Width, Screen::Height,
-                        pitch / static_cast<int>(sizeof(uint32_t))};
-        paintScreen(screen, frame);
-        if (arrow) drawArrow(frame, arrow->x, arrow->y);
-        SDL_UnlockTexture(texture_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return;
+    bool whole = stale_ || surface->w != outputShape_.x || surface->h != outputShape_.y;
+    outputShape_ = Point{surface->w, surface->h};
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
+    Box target = draw(surface, compose(screen, arrow, whole));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) target = Box{0, 0, surface->w - 1, surface->h - 1};
+    if (!target.empty()) {
+        SDL_Rect rect{target.x1, target.y1, target.x2 - target.x1 + 1, target.y2 - target.y1 + 1};
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
-    Letterbox box = letterbox();
-    SDL_Rect target{box.left, box.top, Screen::Width * box.scale, Screen::Height * box.scale};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    stale_ = false;
 }
 
-Letterbox SdlWindow::letterbox() const {
-    int width = Screen::Width, height = Screen::Height;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return fitLetterbox(width, height);
+// Brings the screen-sized picture up to date; returns the box that changed.
+Box SdlWindow::compose(const Screen& screen, std::optional<Point> arrow, bool whole) {
+    Box changed = frame_.update(screen);
+    auto arrowBox = [](Point at) { return Box{at.x, at.y, at.x + ArrowWidth - 1, at.y + ArrowHeight - 1}; };
+    if (shownArrow_) changed.add(arrowBox(*shownArrow_));
+    if (arrow) changed.add(arrowBox(*arrow));
+    changed = whole ? WholeScreen : changed.clippedTo(Screen::Width, Screen::Height);
+    FrameView source = frame_.view(), composite{composite_.data()};
+    for (int y = changed.y1; y <= changed.y2; ++y)
+        std::copy(&source.at(changed.x1, y), &source.at(changed.x2, y) + 1, &composite.at(changed.x1, y));
+    if (arrow) drawArrow(composite, arrow->x, arrow->y);
+    shownArrow_ = arrow;
+    return changed;
 }
 
-// Window coordinates and renderer output pixels differ on high-density displays.
-SdlWindow::Sizes SdlWindow::sizes() const {
-    Sizes sizes;
-    SDL_GetWindowSize(window_, &sizes.window.x, &sizes.window.y);
-    SDL_GetRendererOutputSize(renderer_, &sizes.output.x, &sizes.output.y);
-    return sizes;
+// Scales a box of the picture into the locked surface; returns the surface box drawn.
+// Surfaces in the picture's own layout are drawn into directly, others by conversion.
+Box SdlWindow::draw(SDL_Surface* surface, Box changed) {
+    Letterbox box = fitLetterbox(surface->w, surface->h);
+    FrameView composite{composite_.data()};
+    uint32_t format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        FrameView direct{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                         surface->pitch / static_cast<int>(sizeof(uint32_t))};
+        return scaleBox(composite, changed, box.scale, box.left, box.top, direct);
+    }
+    output_.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    Box target = scaleBox(composite, changed, box.scale, box.left, box.top,
+                          FrameView{output_.data(), surface->w, surface->h, surface->w});
+    if (target.empty()) return target;
+    auto* to = static_cast<uint8_t*>(surface->pixels) + target.y1 * surface->pitch +
+               target.x1 * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(target.x2 - target.x1 + 1, target.y2 - target.y1 + 1, SDL_PIXELFORMAT_ARGB8888,
+                      &output_[static_cast<std::size_t>(target.y1) * surface->w + target.x1],
+                      surface->w * static_cast<int>(sizeof(uint32_t)), format, to, surface->pitch);
+    return target;
+}
+
+Point SdlWindow::outputSize() const {
+    Point size;
+    SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+    return size;
 }
 
 Point SdlWindow::windowToOutput(Point window) const {
-    Sizes s = sizes();
-    if (s.window.x <= 0 || s.window.y <= 0) return window;
-    return Point{window.x * s.output.x / s.window.x, window.y * s.output.y / s.window.y};
+    Point units, pixels = outputSize();
+    SDL_GetWindowSize(window_, &units.x, &units.y);
+    if (units.x <= 0 || units.y <= 0) return window;
+    return Point{window.x * pixels.x / units.x, window.y * pixels.y / units.y};
 }
 
 Point SdlWindow::outputToWindow(Point output) const {
-    Sizes s = sizes();
-    if (s.output.x <= 0 || s.output.y <= 0) return output;
-    return Point{output.x * s.window.x / s.output.x, output.y * s.window.y / s.output.y};
+    Point units, pixels = outputSize();
+    SDL_GetWindowSize(window_, &units.x, &units.y);
+    if (pixels.x <= 0 || pixels.y <= 0) return output;
+    return Point{output.x * units.x / pixels.x, output.y * units.y / pixels.y};
 }
 
 Point SdlWindow::windowToScreen(Point window) const {
     if (!isOpen()) return window;
-    return outputToScreen(letterbox(), windowToOutput(window));
+    Point size = outputSize();
+    return outputToScreen(fitLetterbox(size.x, size.y), windowToOutput(window));
 }
 
 void SdlWindow::warpPointer(Point screen) {
     if (!isOpen()) return;
     if (SDL_GetKeyboardFocus() != window_ && SDL_GetMouseFocus() != window_) return;
-    Point target = outputToWindow(screenToOutput(letterbox(), screen));
+    Point size = outputSize();
+    Point target = outputToWindow(screenToOutput(fitLetterbox(size.x, size.y), screen));
     SDL_WarpMouseInWindow(window_, target.x, target.y);
 }
 

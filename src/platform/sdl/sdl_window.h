@@ -1,32 +1,38 @@
 #pragma once
 // The real window: screen memory shown at a whole-number scale, centred in black bars,
-// with the program's own arrow over it. The system pointer is hidden over the window.
+// with the program's own arrow over it. Only what changed is scaled and sent to the
+// window system. The system pointer is hidden over the window.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include <SDL_render.h>
 #include <SDL_video.h>
 
 #include "platform/screen.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/screen_frame.h"
 
 namespace tirenka::platform {
 
 class SdlWindow {
 public:
-    SdlWindow() = default;
+    SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
     // Starts SDL video and opens the window at the largest scale that fits the desktop.
     bool open(std::string& error);
-    bool isOpen() const { return texture_ != nullptr; }
+    bool isOpen() const { return window_ != nullptr; }
     uint32_t id() const;
 
     // Presents the screen, and the arrow with its tip at the given screen pixel.
     void show(const Screen& screen, std::optional<Point> arrow);
+    // The window's contents were lost (exposed, resized): the next show draws it all.
+    void invalidate() { stale_ = true; }
+    bool stale() const { return stale_; }
 
     Point windowToScreen(Point window) const;  // unclamped: the bars lie outside the screen
     // Moves the system pointer to a screen pixel, only while the window has the focus.
@@ -34,19 +40,20 @@ public:
     void toggleFullScreen();
 
 private:
-    struct Sizes {
-        Point window;  // width and height
-        Point output;
-    };
-    Sizes sizes() const;
-    Letterbox letterbox() const;
+    Point outputSize() const;  // in pixels, which differ from window units on dense displays
     Point windowToOutput(Point window) const;
     Point outputToWindow(Point output) const;
+    Box compose(const Screen& screen, std::optional<Point> arrow, bool whole);
+    Box draw(SDL_Surface* surface, Box changed);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     bool initialised_ = false;
+    bool stale_ = true;
+    ScreenFrame frame_;
+    std::vector<uint32_t> composite_;  // the screen with the arrow, 640 x 480
+    std::vector<uint32_t> output_;     // the window's picture when its surface needs converting
+    Point outputShape_;
+    std::optional<Point> shownArrow_;
 };
 
 }  // namespace tirenka::platform

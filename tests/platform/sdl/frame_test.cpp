@@ -6,36 +6,103 @@
 
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pointer_arrow.h"
+#include "platform/sdl/screen_frame.h"
 
 namespace tirenka::platform {
 namespace {
 
 constexpr uint32_t Guard = 0x12345678u;
-constexpr int Pitch = Screen::Width + 7;  // a texture row may be longer than the screen's
 
+// A picture with rows longer than its width, so writes past a row's end show.
 struct PaddedFrame {
-    std::vector<uint32_t> words = std::vector<uint32_t>(static_cast<size_t>(Pitch) * Screen::Height, Guard);
-    FrameView view() { return FrameView{words.data(), Screen::Width, Screen::Height, Pitch}; }
+    static constexpr int Padding = 7;
+    int width, height;
+    std::vector<uint32_t> words;
+    explicit PaddedFrame(int w = Screen::Width, int h = Screen::Height)
+        : width(w), height(h), words(static_cast<size_t>(w + Padding) * h, Guard) {}
+    FrameView view() { return FrameView{words.data(), width, height, width + Padding}; }
     bool paddingIntact() const {
-        for (int y = 0; y < Screen::Height; ++y)
-            for (int x = Screen::Width; x < Pitch; ++x)
-                if (words[static_cast<size_t>(y) * Pitch + x] != Guard) return false;
+        for (int y = 0; y < height; ++y)
+            for (int x = width; x < width + Padding; ++x)
+                if (words[static_cast<size_t>(y) * (width + Padding) + x] != Guard) return false;
         return true;
     }
 };
 
-TEST(Frame, ShowsEveryPixelThroughTheCurrentPalette) {
+void expectBox(const Box& box, Box expected) {
+    EXPECT_EQ(box.x1, expected.x1);
+    EXPECT_EQ(box.y1, expected.y1);
+    EXPECT_EQ(box.x2, expected.x2);
+    EXPECT_EQ(box.y2, expected.y2);
+}
+
+TEST(ScreenFrame, ShowsEveryPixelThroughTheCurrentPalette) {
     Screen screen;
     screen.clear(1);
     screen.setPixel(0, 0, 15);
     screen.setPixel(639, 479, 12);
     screen.setRegister(63, 51, 51, 51);  // colour 15 becomes light grey
-    PaddedFrame frame;
-    paintScreen(screen, frame.view());
+    ScreenFrame frame;
+    expectBox(frame.update(screen), Box{0, 0, 639, 479});
     EXPECT_EQ(frame.view().at(0, 0), 0xffcfcfcfu);
     EXPECT_EQ(frame.view().at(639, 479), 0xffff5555u);  // EGA light red
     EXPECT_EQ(frame.view().at(320, 240), 0xff0000aau);  // EGA blue
-    EXPECT_TRUE(frame.paddingIntact());
+}
+
+TEST(ScreenFrame, ReportsOnlyWhatChanged) {
+    Screen screen;
+    screen.clear(1);
+    for (int x = 100; x <= 120; ++x) screen.setPixel(x, 50, 9);
+    screen.setPixel(300, 400, 9);
+    ScreenFrame frame;
+    frame.update(screen);
+    EXPECT_TRUE(frame.update(screen).empty()) << "nothing changed";
+
+    screen.setPixel(10, 20, 4);
+    screen.setPixel(12, 25, 4);
+    expectBox(frame.update(screen), Box{10, 20, 12, 25});
+
+    screen.setPixel(10, 20, 4);  // drawn again in the same colour
+    EXPECT_TRUE(frame.update(screen).empty());
+
+    screen.setRegister(screen.paletteEntry(9), 0, 0, 30);  // a pulse of colour 9
+    expectBox(frame.update(screen), Box{100, 50, 300, 400});
+    EXPECT_EQ(frame.view().at(300, 400), 0xff000079u);
+
+    screen.setRegister(screen.paletteEntry(13), 1, 2, 3);  // a colour nobody uses
+    EXPECT_TRUE(frame.update(screen).empty());
+    screen.setPixel(0, 0, 13);
+    expectBox(frame.update(screen), Box{0, 0, 0, 0});
+    EXPECT_EQ(frame.view().at(0, 0), 0xff04080cu);
+}
+
+TEST(ScaleBox, EachPixelBecomesASquareAtTheOrigin) {
+    PaddedFrame source(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) source.view().at(x, y) = static_cast<uint32_t>(10 * y + x);
+    PaddedFrame output(20, 12);
+    expectBox(scaleBox(source.view(), Box{1, 1, 2, 1}, 3, 5, 2, output.view()), Box{8, 5, 13, 7});
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            bool inside = x >= 8 && x <= 13 && y >= 5 && y <= 7;
+            uint32_t expected = inside ? static_cast<uint32_t>(10 + (x < 11 ? 1 : 2)) : Guard;
+            EXPECT_EQ(output.view().at(x, y), expected) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(output.paddingIntact());
+}
+
+TEST(ScaleBox, StaysInsideAnOutputSmallerThanTheScreen) {
+    ScreenFrame frame;
+    Screen screen;
+    screen.clear(3);
+    frame.update(screen);
+    PaddedFrame output(600, 400);
+    Letterbox box = fitLetterbox(600, 400);
+    expectBox(scaleBox(frame.view(), Box{0, 0, 639, 479}, box.scale, box.left, box.top, output.view()),
+              Box{0, 0, 599, 399});
+    EXPECT_EQ(output.view().at(0, 0), frame.view().at(20, 40));
+    EXPECT_TRUE(output.paddingIntact());
 }
 
 TEST(PointerArrow, OutlineNeverLetsTheWhiteTouchTheBackground) {
@@ -49,19 +116,14 @@ TEST(PointerArrow, OutlineNeverLetsTheWhiteTouchTheBackground) {
 }
 
 TEST(PointerArrow, TipSitsOnThePointerAndTheRestStaysUntouched) {
-    Screen screen;
-    screen.clear(2);
     PaddedFrame frame;
-    paintScreen(screen, frame.view());
-    const uint32_t green = frame.view().at(0, 0);
     drawArrow(frame.view(), 100, 50);
     EXPECT_EQ(frame.view().at(100, 50), 0xff000000u);  // the tip
     EXPECT_EQ(frame.view().at(101, 55), 0xffffffffu);  // inside
-    EXPECT_EQ(frame.view().at(99, 50), green);
-    EXPECT_EQ(frame.view().at(101, 50), green);
-    EXPECT_EQ(frame.view().at(100 + ArrowWidth, 60), green);
-    EXPECT_EQ(frame.view().at(100, 50 + ArrowHeight), green);
-    for (int y = 0; y < Screen::Height; ++y) EXPECT_EQ(screen.pixel(100, y), 2) << "screen memory stays as drawn";
+    EXPECT_EQ(frame.view().at(99, 50), Guard);
+    EXPECT_EQ(frame.view().at(101, 50), Guard);
+    EXPECT_EQ(frame.view().at(100 + ArrowWidth, 60), Guard);
+    EXPECT_EQ(frame.view().at(100, 50 + ArrowHeight), Guard);
 }
 
 TEST(PointerArrow, IsClippedAtEveryEdge) {

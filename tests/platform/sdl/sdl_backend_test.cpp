@@ -183,9 +183,19 @@ TEST_F(SdlBackendTest, PresentsScreenMemoryWithTheArrowOnTop) {
     EXPECT_EQ(shownAt(201, 105), 0xffffffu);
     EXPECT_EQ(screen.pixel(200, 100), 1) << "the arrow is never drawn into screen memory";
 
+    motion(300, 200);  // only the arrow's old and new places are drawn again
+    screen.setPixel(5, 5, 15);
+    backend.readMouse();
+    backend.present();  // in case the poll came too soon after the last frame
+    EXPECT_EQ(shownAt(200, 100), 0x0000aau);
+    EXPECT_EQ(shownAt(201, 105), 0x0000aau);
+    EXPECT_EQ(shownAt(300, 200), 0x000000u);
+    EXPECT_EQ(shownAt(5, 5), 0xffffffu);
+
     backend.setPointerVisible(false);
     backend.present();
-    EXPECT_EQ(shownAt(200, 100), 0x0000aau);
+    EXPECT_EQ(shownAt(300, 200), 0x0000aau);
+    EXPECT_EQ(shownAt(301, 205), 0x0000aau);
 }
 
 TEST_F(SdlBackendTest, LargerWindowShowsWholeNumberScaleInBlackBars) {
