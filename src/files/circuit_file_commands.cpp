@@ -1,0 +1,94 @@
+#include "files/circuit_file_commands.h"
+
+#include <filesystem>
+
+#include "files/file_command_texts.h"
+#include "platform/directory_listing.h"
+#include "shell/toolbar_controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
+
+namespace tirenka {
+
+namespace {
+
+// The reader's questions answered with the toolbar's handlers and the invalid-data dialog.
+class InteractiveReadHost : public CircuitReadHost {
+public:
+    explicit InteractiveReadHost(Context& ctx) : ctx_(ctx) {}
+
+    void selectFrequencyUnit(FrequencyUnit unit) override {
+        unit == FrequencyUnit::hertz ? selectHertz(ctx_) : selectRadians(ctx_);
+    }
+    void selectModuleUnit(ModuleUnit unit) override {
+        unit == ModuleUnit::decibel ? selectDecibel(ctx_) : selectVolt(ctx_);
+    }
+    void selectFrequencyAxis(AxisScale axis) override {
+        axis == AxisScale::logarithmic ? selectLogarithmic(ctx_) : selectLinear(ctx_);
+    }
+    InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
+        std::string title = messageText(ctx_, 13) + " : " + report.token;
+        std::string script = "01- " + labelText(ctx_, 41) + "!02- " + labelText(ctx_, 42);
+        SavedRegion saved;
+        bool abort = runDialog(ctx_.gfx, 350, 230, title, script, saved, true) == 2;
+        return abort ? InvalidDataChoice::abortReading : InvalidDataChoice::continueReading;
+    }
+
+private:
+    Context& ctx_;
+};
+
+constexpr std::string_view CircuitExtension = ".CIR";
+
+void reportStop(Context& ctx, LoadStop stop, const std::string& name) {
+    if (stop == LoadStop::tooManyElements)
+        showFileMessage(ctx, 2, messageText(ctx, 12) + " : " + name + std::string(CircuitExtension));
+    else if (stop == LoadStop::readError)
+        showFileMessage(ctx, 2, messageText(ctx, 7) + " : " + name);
+}
+
+std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit ? ".CIR" : ".NET"; }
+
+}  // namespace
+
+LoadOutcome loadCircuit(Context& ctx) {
+    Graphics& g = ctx.gfx;
+    int lang = ctx.settings.language;
+    std::string& name = ctx.state.fileName;
+    if (!askFileName(g, lang, labelText(ctx, 4), CircuitExtension, ctx.state.workingDirectory, name))
+        return LoadOutcome::NotOpened;
+    std::optional<std::string> path = platform::findFile(ctx.state.workingDirectory, name, CircuitExtension);
+    ctx.state.filePath = path.value_or(platform::joinPath(ctx.state.workingDirectory, name + ".CIR"));
+    if (!path) {
+        reportIoError(g, lang, true, name, CircuitExtension, 2);
+        return LoadOutcome::NotOpened;
+    }
+    showWaitBox(g, lang, labelText(ctx, 40) + " : " + name);
+    InteractiveReadHost host(ctx);
+    LoadResult result = loadCircuitFile(*path, ctx.circuit, ctx.settings, ctx.state, host);
+    if (result.outcome == LoadOutcome::NotOpened) reportIoError(g, lang, true, name, CircuitExtension, 2);
+    reportStop(ctx, result.stop, name);
+    closeWaitBox(g);
+    return result.outcome;
+}
+
+void saveCircuitFile(Context& ctx, SavedFile kind) {
+    Graphics& g = ctx.gfx;
+    int lang = ctx.settings.language;
+    std::string& name = ctx.state.fileName;
+    std::string_view extension = extensionOf(kind);
+    if (!askFileName(g, lang, labelText(ctx, 3), extension, ctx.state.workingDirectory, name)) return;
+    std::string path = platform::resolveFilePath(ctx.state.workingDirectory, name, extension);
+    ctx.state.filePath = path;
+    std::string shown = name + std::string(extension);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !confirmReplace(ctx, shown)) return;
+    showWaitBox(g, lang, labelText(ctx, 39) + " : " + shown);
+    SaveOutcome outcome = saveCircuitFile(path, kind, ctx.circuit, ctx.settings, ctx.state);
+    closeWaitBox(g);
+    if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, 1);
+    if (outcome == SaveOutcome::TooManyNodes) showFileMessage(ctx, 2, messageText(ctx, 3));
+}
+
+}  // namespace tirenka

@@ -1,0 +1,14 @@
+#pragma once
+// Loading and saving through the file dialog, with the wait box and the messages.
+#include "files/circuit_file_save.h"
+#include "files/circuit_reader.h"
+#include "shell/context.h"
+
+namespace tirenka {
+
+LoadOutcome loadCircuit(Context& ctx);
+
+// ".CIR" or ".NET"; a save clears circuitChanged.
+void saveCircuitFile(Context& ctx, SavedFile kind);
+
+}  // namespace tirenka

@@ -1,0 +1,19 @@
+#pragma once
+// Texts and questions the interactive file commands share.
+#include <string>
+#include <string_view>
+
+#include "shell/context.h"
+
+namespace tirenka {
+
+std::string messageText(const Context& ctx, int entry);
+std::string labelText(const Context& ctx, int entry);
+
+// The message box of the file commands: at (220, 200), centred, one item.
+void showFileMessage(Context& ctx, int titleLabel, std::string_view text);
+
+// "Existing file : NAME.EXT" and then "Confirm replace ?"; true to go ahead.
+bool confirmReplace(Context& ctx, std::string_view shownName);
+
+}  // namespace tirenka
