@@ -1,0 +1,123 @@
+#include "toolkit/file_dialog.h"
+
+#include "platform/codepage860.h"
+#include "shell/text_tables.h"
+#include "toolkit/char_set.h"
+#include "toolkit/dialog.h"
+#include "toolkit/file_selector.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_field.h"
+
+namespace tirenka {
+
+namespace {
+
+namespace label {
+constexpr int Attention = 1;
+constexpr int Error = 2;
+constexpr int Files = 35;
+constexpr int Abort = 42;
+constexpr int Subdir = 47;
+constexpr int Directory = 48;
+constexpr int Name = 27;
+}  // namespace label
+
+namespace message {
+constexpr int FileNotFound = 2;
+constexpr int InvalidName = 10;
+}  // namespace message
+
+constexpr int ShownDirectoryLimit = 16;
+constexpr int ShownDirectoryKept = 13;
+
+std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
+
+std::string messageScript(int entry, int language) {
+    return "01" + std::string(text(TextTableId::Message, entry, language));
+}
+
+// "Name" padded with blanks, or cut, to the length of "Subdir", so that the colons align.
+std::string nameLabel(int language) {
+    std::string padded = labelText(label::Name, language);
+    padded.resize(labelText(label::Subdir, language).size(), ' ');
+    return padded;
+}
+
+// The field edits the directory as the dialogs show it, in code page 860; a directory
+// left as it was keeps its exact bytes, even those code page 860 lacks.
+void editDirectory(Graphics& g, int language, int x, int y, std::string& directory) {
+    const std::string blanks(20, ' ');
+    const std::string shown = utf8ToCp860(directory);
+    std::string edited = shown;
+    editTextField(g, x, y + 50, blanks + labelText(label::Subdir, language) + blanks, edited, 0,
+                  static_cast<int>(DirectoryFieldMaxLength), directoryChars());
+    if (edited != shown) directory = cp860ToUtf8(edited);
+}
+
+void editName(Graphics& g, int language, int x, int y, std::string& name) {
+    editTextField(g, x + 50, y + 50, "  " + labelText(label::Name, language) + "  ", name, 0,
+                  static_cast<int>(FileNameMaxLength), fileNameChars());
+}
+
+void takeNameFromList(Graphics& g, int language, int x, int y, std::string_view extension, const std::string& directory,
+                      std::string& name) {
+    name = selectFile(g, x, y, directory, extension);
+    if (name != NoFileFound) return;
+    showMessage(g, 220, 200, labelText(label::Attention, language), messageScript(message::FileNotFound, language),
+                true);
+    name.clear();
+}
+
+}  // namespace
+
+void endWithSeparator(std::string& directory) {
+    if (directory.empty() || directory.back() != '/') directory.push_back('/');
+}
+
+std::string fileDialogScript(int language, std::string_view actionCaption, std::string_view extension,
+                             const std::string& directory, std::string_view name) {
+    return "01" + labelText(label::Subdir, language) + " : " +
+           shownDirectory(directory, ShownDirectoryLimit, ShownDirectoryKept) + "!02" + nameLabel(language) + " : " +
+           std::string(name) + std::string(extension) + "!--!03- " + labelText(label::Directory, language) + "!04- " +
+           std::string(actionCaption) + "!05- " + labelText(label::Abort, language);
+}
+
+FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string_view actionCaption,
+                            std::string_view extension, std::string& directory, std::string& name) {
+    endWithSeparator(directory);
+    SavedRegion saved;
+    const std::string script = fileDialogScript(language, actionCaption, extension, directory, name);
+    const auto choice =
+        static_cast<FileDialogChoice>(runDialog(g, x, y, labelText(label::Files, language), script, saved, true));
+    switch (choice) {
+        case FileDialogChoice::directory:
+            editDirectory(g, language, x, y, directory);
+            break;
+        case FileDialogChoice::name:
+            editName(g, language, x, y, name);
+            break;
+        case FileDialogChoice::list:
+            takeNameFromList(g, language, x, y, extension, directory, name);
+            break;
+        case FileDialogChoice::action:
+            if (name.empty())
+                showMessage(g, x, y + 50, labelText(label::Error, language),
+                            messageScript(message::InvalidName, language), true);
+            break;
+        case FileDialogChoice::abort:
+        case FileDialogChoice::outside:
+            break;
+    }
+    return choice;
+}
+
+bool askFileName(Graphics& g, int language, std::string_view actionCaption, std::string_view extension,
+                 std::string& directory, std::string& name) {
+    for (;;) {
+        const FileDialogChoice choice = fileDialog(g, language, 220, 200, actionCaption, extension, directory, name);
+        if (choice == FileDialogChoice::abort) return false;
+        if ((choice == FileDialogChoice::list || choice == FileDialogChoice::action) && !name.empty()) return true;
+    }
+}
+
+}  // namespace tirenka
