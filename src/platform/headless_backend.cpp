@@ -34,6 +34,7 @@ HeadlessBackend& HeadlessBackend::idle(int polls) {
     for (int i = 0; i < polls; ++i) push({Step::Kind::Idle, 0, 0, 0, {}, {}});
     return *this;
 }
+HeadlessBackend& HeadlessBackend::busyKey(int code) { return push({Step::Kind::BusyKey, 0, 0, 0, {code}, {}}); }
 HeadlessBackend& HeadlessBackend::close() { return push({Step::Kind::Close, 0, 0, 0, {}, {}}); }
 HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
     return push({Step::Kind::Call, 0, 0, 0, {}, std::move(action)});
@@ -52,7 +53,8 @@ void HeadlessBackend::play(Step& step) {
             latch_.press(step.buttons);
             latch_.release(step.buttons);
             break;
-        case Step::Kind::Keys: keyQueue_.insert(keyQueue_.end(), step.codes.begin(), step.codes.end()); break;
+        case Step::Kind::Keys:
+        case Step::Kind::BusyKey: keyQueue_.insert(keyQueue_.end(), step.codes.begin(), step.codes.end()); break;
         case Step::Kind::Idle: break;
         case Step::Kind::Close: closeRequested_ = true; break;
         case Step::Kind::Call: step.action(); break;
@@ -94,6 +96,15 @@ void HeadlessBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
     limY1_ = std::min(y1, y2);
     limY2_ = std::max(y1, y2);
     setMousePosition(x_, y_);
+}
+
+bool HeadlessBackend::keyAvailable() {
+    if (keyQueue_.empty() && !steps_.empty() && steps_.front().kind == Step::Kind::BusyKey) {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        play(step);
+    }
+    return !keyQueue_.empty();
 }
 
 int HeadlessBackend::readKey() {

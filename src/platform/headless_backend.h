@@ -26,6 +26,9 @@ public:
     HeadlessBackend& keys(const std::vector<int>& codes);  // all queued at one poll
     HeadlessBackend& text(const std::string& cp860);      // each byte a key, one poll
     HeadlessBackend& idle(int polls = 1);
+    // A key typed while the program works without polling (a capture checking for
+    // Escape): it arrives at the next key check, or at the next poll.
+    HeadlessBackend& busyKey(int code);
     HeadlessBackend& close();  // a window-close request at its poll
     HeadlessBackend& call(std::function<void()> action);  // runs at its poll (inspect state mid-script)
     bool scriptDone() const { return steps_.empty(); }
@@ -55,7 +58,7 @@ public:
     void setMousePosition(int x, int y) override;
     void setMouseLimits(int x1, int y1, int x2, int y2) override;
     void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
-    bool keyAvailable() override { return !keyQueue_.empty(); }
+    bool keyAvailable() override;
     int readKey() override;
     void beep(int, int) override { ++beeps_; }
     uint64_t millis() override { return clock_; }
@@ -65,7 +68,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, Idle, Close, Call } kind;
+        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, BusyKey, Idle, Close, Call } kind;
         int x = 0, y = 0;
         unsigned buttons = 0;
         std::vector<int> codes;

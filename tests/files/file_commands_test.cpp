@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "circuit/element_library.h"
+#include "files/circuit_file_commands.h"
+#include "files/screen_capture_command.h"
+#include "support/rig.h"
+#include "toolkit/graphics.h"
+
+namespace tirenka {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Rig;
+
+// The file dialog driven from the keyboard alone: each arrow moves the pointer one row.
+void chooseRow(platform::HeadlessBackend& b, int row) {
+    b.idle();  // the dialog waits for the buttons to be released
+    for (int i = 1; i < row; ++i) b.keys({key::Extended, key::Down}).idle();
+    b.key(key::Enter).idle();
+}
+
+void typeName(platform::HeadlessBackend& b, const std::string& name) {
+    chooseRow(b, 2);
+    b.keys({key::Extended, key::Delete}).text(name).key(key::Enter);
+}
+
+constexpr int ActionRow = 5;
+constexpr int AbortRow = 6;
+
+struct FileCommands : ::testing::Test {
+    Rig rig;
+    fs::path dir = fs::temp_directory_path() / ("tirenka-commands-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        rig.ctx.state.workingDirectory = dir.string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    void addResistor() {
+        Element r = newElement(1);
+        r.terminals = {makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71)};
+        r.name = "R1";
+        r.params[0] = "1000";
+        rig.ctx.circuit.append(r);
+    }
+};
+
+TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
+    addResistor();
+    rig.ctx.state.circuitChanged = true;
+    typeName(rig.backend, "RC");
+    chooseRow(rig.backend, ActionRow);
+    saveCircuitFile(rig.ctx, SavedFile::circuit);
+    ASSERT_TRUE(fs::exists(dir / "RC.CIR"));
+    EXPECT_EQ(read(dir / "RC.CIR").substr(0, 20), "R1  17990  18246  10");
+    EXPECT_FALSE(rig.ctx.state.circuitChanged);
+    EXPECT_EQ(rig.ctx.state.fileName, "RC");
+
+    rig.ctx.circuit.clear();
+    chooseRow(rig.backend, ActionRow);  // the name RC is proposed again
+    EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::Loaded);
+    ASSERT_EQ(rig.ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(rig.ctx.circuit.element(1).params[0], "1000");
+}
+
+TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
+    addResistor();
+    std::ofstream(dir / "rc.cir") << "old";
+    typeName(rig.backend, "RC");
+    chooseRow(rig.backend, ActionRow);
+    rig.backend.idle().click(300, 300);  // "Existing file" notice
+    chooseRow(rig.backend, 1);           // "No"
+    saveCircuitFile(rig.ctx, SavedFile::circuit);
+    EXPECT_EQ(read(dir / "rc.cir"), "old");
+    EXPECT_FALSE(fs::exists(dir / "RC.CIR"));
+    EXPECT_EQ(rig.backend.beeps(), 1);
+}
+
+TEST_F(FileCommands, AbortingTheDialogLoadsNothing) {
+    addResistor();
+    chooseRow(rig.backend, AbortRow);
+    EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::NotOpened);
+    EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+}
+
+TEST_F(FileCommands, AMissingFileIsReportedAndChangesNothing) {
+    addResistor();
+    typeName(rig.backend, "NONE");
+    chooseRow(rig.backend, ActionRow);
+    rig.backend.idle().click(300, 300);
+    EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::NotOpened);
+    EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+}
+
+TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
+    rig.ctx.state.fileName = "CIRCUIT";
+    typeName(rig.backend, "PIC");
+    chooseRow(rig.backend, ActionRow);
+    saveScreenBitmap(rig.ctx);
+    ASSERT_TRUE(fs::exists(dir / "PIC.BMP"));
+    EXPECT_EQ(fs::file_size(dir / "PIC.BMP"), 140278u);
+    EXPECT_EQ(rig.ctx.state.fileName, "CIRCUIT");
+
+    std::ofstream(dir / "OLD.BMP") << "old";
+    typeName(rig.backend, "OLD");
+    chooseRow(rig.backend, ActionRow);
+    rig.backend.idle().click(300, 300);
+    chooseRow(rig.backend, 2);  // "Yes"
+    rig.backend.busyKey('x').busyKey(key::Escape);
+    saveScreenBitmap(rig.ctx);
+    EXPECT_TRUE(read(dir / "OLD.BMP") == "old");
+    EXPECT_EQ(rig.backend.limitY1(), 0);  // the pointer is free again
+}
+
+}  // namespace
+}  // namespace tirenka
