@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program knows, in one object passed explicitly: the display, the
 // settings and state, and the stores.
+#include "analysis/ui/analysis_store.h"
 #include "circuit/circuit.h"
 #include "circuit/ui/editor_state.h"
 #include "platform/backend.h"
@@ -33,6 +34,7 @@ struct Context {
     EditorState editor;
     PlotState plot;
     Circuit circuit;
+    AnalysisStore analysis;
 };
 
 }  // namespace tirenka

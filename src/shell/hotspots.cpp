@@ -1,5 +1,7 @@
 #include "shell/hotspots.h"
 
+#include "analysis/ui/analysis_command.h"
+#include "plot/plot_cursor.h"
 #include "shell/exit_request.h"
 #include "shell/main_loop.h"
 #include "shell/toolbar_controls.h"
@@ -19,12 +21,12 @@ constexpr Dispatch MainDispatch{
         {115, 461, 190, 471, resolutionClicked},  // resolution spinner
         {93, 443, 104, 453, selectShift},   // "M"
         {93, 461, 104, 471, selectZoom},   // "Z"
-        {199, 447, 223, 471, nullptr},  // analysis button
-        {40, 452, 51, 462, nullptr},    // frequency range "-"
-        {74, 452, 85, 462, nullptr},    // frequency range "+"
-        {57, 443, 68, 453, nullptr},    // gain range "+"
-        {57, 461, 68, 471, nullptr},    // gain range "-"
-        {317, 452, 349, 462, nullptr},  // analysis dialog
+        {199, 447, 223, 471, analysisButtonClicked},  // analysis button
+        {40, 452, 51, 462, frequencyRangeDownClicked},  // frequency range "-"
+        {74, 452, 85, 462, frequencyRangeUpClicked},  // frequency range "+"
+        {57, 443, 68, 453, gainRangeUpClicked},  // gain range "+"
+        {57, 461, 68, 471, gainRangeDownClicked},  // gain range "-"
+        {317, 452, 349, 462, analysisDialogClicked},  // analysis dialog
         {292, 443, 310, 453, selectVolt},  // "Vt"
         {292, 461, 310, 471, selectDecibel},  // "dB"
         {268, 443, 286, 453, selectLogarithmic},  // "Lg"
@@ -46,7 +48,7 @@ constexpr Dispatch MainDispatch{
         {569, 461, 593, 471, nullptr},  // setup dialog
     }},
     nullptr,  // editor pointer handler
-    nullptr,  // plot pointer handler
+    plotPointerHandler,  // plot pointer handler
     closeWindow,
 };
 

@@ -1,0 +1,70 @@
+#include "analysis/ui/analysis_command.h"
+
+#include <string>
+
+#include "analysis/ui/analysis_dialog.h"
+#include "analysis/ui/analysis_messages.h"
+#include "analysis/ui/analysis_preparation.h"
+#include "analysis/ui/range_buttons.h"
+#include "plot/sweep_and_plot.h"
+#include "shell/text_tables.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int AnalysisCaption = 6;  // CaptionTable: "CA" / "AC"
+
+// A flag of too many nodes left by an earlier numbering is stale once the circuit has
+// changed: it is believed only when numbering the circuit as it is now says it again.
+bool tooManyNodes(Context& ctx) {
+    if (!ctx.state.tooManyNodes || ctx.circuit.elementCount() == 0) return false;
+    numberCircuitNodes(ctx);
+    return ctx.state.tooManyNodes;
+}
+
+}  // namespace
+
+void analysisCommand(Context& ctx, bool runSweep) {
+    if (tooManyNodes(ctx)) {
+        showTooManyNodes(ctx.gfx, ctx.settings.language);
+        return;
+    }
+    if (runSweep) {
+        const bool plotted = sweepAndPlot(ctx);
+        ctx.gfx.unlimitPointer();
+        if (plotted) ctx.state.resultsValid = true;
+        return;
+    }
+    const std::string_view name = text(TextTableId::Caption, AnalysisCaption, ctx.settings.language);
+    const std::string caption = " " + std::string(name) + " ";
+    clickCaptionButton(ctx.gfx, 317, 452, caption);
+    runAnalysisDialog(ctx);
+}
+
+void analysisButtonClicked(Context& ctx) { analysisCommand(ctx, true); }
+
+void frequencyRangeDownClicked(Context& ctx) {
+    clickCaptionButton(ctx.gfx, 40, 452, "-");
+    changeFrequencyRange(ctx, true);
+}
+
+void frequencyRangeUpClicked(Context& ctx) {
+    clickCaptionButton(ctx.gfx, 74, 452, "+");
+    changeFrequencyRange(ctx, false);
+}
+
+void gainRangeUpClicked(Context& ctx) {
+    clickCaptionButton(ctx.gfx, 57, 443, "+");
+    changeGainRange(ctx, true);
+}
+
+void gainRangeDownClicked(Context& ctx) {
+    clickCaptionButton(ctx.gfx, 57, 461, "-");
+    changeGainRange(ctx, false);
+}
+
+void analysisDialogClicked(Context& ctx) { analysisCommand(ctx, false); }
+
+}  // namespace tirenka

@@ -1,0 +1,135 @@
+#include "analysis/ui/analysis_dialog.h"
+
+#include <array>
+#include <optional>
+
+#include "analysis/number_format.h"
+#include "analysis/ui/analysis_messages.h"
+#include "analysis/ui/analysis_preparation.h"
+#include "analysis/ui/sweep_value_checks.h"
+#include "analysis/ui/sweep_value_edit.h"
+#include "plot/analyse_point.h"
+#include "plot/plot_readout.h"
+#include "shell/text_tables.h"
+#include "toolkit/dialog.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int LabelWidth = 16;
+constexpr int DialogX = 220, DialogY = 200;
+constexpr int RejectX = 350, RejectY = 230;
+constexpr int Title = 22;          // MessageTable: "Análise CA (freq)" / "AC analysis (freq)"
+constexpr int SaveResults = 20;    // MessageTable
+constexpr int Calculate = 49;      // LabelTable
+constexpr int CalculateChoice = 2;
+constexpr int SaveResultsChoice = 10;
+
+struct Field {
+    int choice;          // the dialog's item code
+    SweepSetting setting;
+    int label;           // MessageTable entry
+    bool clearsResults;  // the plot's ranges change with it
+};
+
+// In the dialog's order, each a line "code label : value".
+constexpr std::array<Field, 6> Fields{{
+    {5, SweepSetting::initialFrequency, 14, true},
+    {6, SweepSetting::finalFrequency, 15, true},
+    {8, SweepSetting::upperGain, 17, true},
+    {9, SweepSetting::lowerGain, 16, true},
+    {7, SweepSetting::frequencyStep, 19, false},
+    {4, SweepSetting::specificFrequency, 36, false},
+}};
+
+std::optional<Field> fieldOf(int choice) {
+    for (const Field& f : Fields)
+        if (f.choice == choice) return f;
+    return std::nullopt;
+}
+
+std::string fieldLine(const Field& f, const Settings& s) {
+    const std::string code = f.choice < 10 ? "0" + std::to_string(f.choice) : std::to_string(f.choice);
+    return code + fieldLabel(f.label, LabelWidth, s.language) + formatScientific13(settingValue(s, f.setting));
+}
+
+// Edits the setting until a value passes its check. Leaving the field without a change
+// to a text that does not pass ends the edit with the setting as it was: a loaded file
+// may bring a limit that no value can pass against.
+void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
+    const int language = ctx.settings.language;
+    double& value = settingValue(ctx.settings, f.setting);
+    const double before = value;
+    std::string typed = formatScientific13(value);
+    const std::string_view prompt = text(TextTableId::Message, f.label, language);
+    for (;;) {
+        const std::string shown = typed;
+        if (editSweepValue(ctx, value, typed, prompt) && sweepValueAccepted(f.setting, ctx.settings)) break;
+        showInvalidData(ctx.gfx, language, RejectX, RejectY, false);
+        if (typed == shown) {
+            value = before;
+            break;
+        }
+    }
+    closeDialog(ctx.gfx, dialog);
+    if (f.clearsResults) ctx.state.resultsValid = false;
+}
+
+// The specific frequency analysed into column 64, and its readout.
+void calculate(Context& ctx, SavedRegion& dialog) {
+    if (ctx.circuit.elementCount() == 0) {
+        closeDialog(ctx.gfx, dialog);
+        return;
+    }
+    numberCircuitNodes(ctx);
+    if (ctx.state.tooManyNodes) {
+        closeDialog(ctx.gfx, dialog);
+        showTooManyNodes(ctx.gfx, ctx.settings.language);
+        return;
+    }
+    prepareNetlist(ctx);
+    const bool solved = analysePoint(ctx, SweepColumns::First, ctx.settings.specificFrequency);
+    closeDialog(ctx.gfx, dialog);
+    if (solved) showReadout(ctx, SweepColumns::First);
+}
+
+}  // namespace
+
+std::string fieldLabel(int entry, int width, int language) {
+    std::string label(text(TextTableId::Message, entry, language));
+    label.resize(static_cast<std::size_t>(width), ' ');
+    return label + " : ";
+}
+
+std::string analysisDialogScript(const Settings& s) {
+    std::string script;
+    for (std::size_t i = 0; i < 4; ++i) script += (i == 0 ? "" : "!") + fieldLine(Fields[i], s);
+    script += "!--!10" + std::string(text(TextTableId::Message, SaveResults, s.language));
+    script += "!" + fieldLine(Fields[4], s);
+    script += "!--!02" + std::string(text(TextTableId::Label, Calculate, s.language));
+    script += "!" + fieldLine(Fields[5], s);
+    return script;
+}
+
+void runAnalysisDialog(Context& ctx) {
+    for (;;) {
+        SavedRegion dialog;
+        const std::string_view title = text(TextTableId::Message, Title, ctx.settings.language);
+        const std::string script = analysisDialogScript(ctx.settings);
+        const int choice = runDialog(ctx.gfx, DialogX, DialogY, title, script, dialog, false);
+        if (const std::optional<Field> field = fieldOf(choice)) {
+            editField(ctx, *field, dialog);
+        } else if (choice == SaveResultsChoice) {
+            closeDialog(ctx.gfx, dialog);
+        } else if (choice == CalculateChoice) {
+            calculate(ctx, dialog);
+            return;
+        } else {
+            closeDialog(ctx.gfx, dialog);
+            return;
+        }
+    }
+}
+
+}  // namespace tirenka

@@ -1,0 +1,59 @@
+#include "analysis/ui/analysis_messages.h"
+
+#include <string>
+
+#include "shell/text_tables.h"
+#include "toolkit/message_box.h"
+
+namespace tirenka {
+
+namespace {
+
+namespace message {
+constexpr int TooManyNodes = 3;
+constexpr int SingularSystem = 4;
+constexpr int InvalidParameter = 9;
+constexpr int InvalidData = 13;
+constexpr int InvalidTransformer = 37;
+}  // namespace message
+
+constexpr int ErrorTitle = 2;
+constexpr int BoxX = 220, BoxY = 200;
+
+void showError(Graphics& g, int language, int x, int y, const std::string& script, bool centred) {
+    showMessage(g, x, y, text(TextTableId::Label, ErrorTitle, language), script, centred);
+}
+
+std::string item(int entry, int language) { return "01" + std::string(text(TextTableId::Message, entry, language)); }
+
+// The message and the element that stopped the assembly.
+std::string naming(int entry, int language, const AnalysisOutcome& outcome) {
+    return item(entry, language) + " : " + outcome.elementName;
+}
+
+}  // namespace
+
+void showTooManyNodes(Graphics& g, int language) {
+    showError(g, language, BoxX, BoxY, item(message::TooManyNodes, language), true);
+}
+
+void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outcome) {
+    switch (outcome.status) {
+        case AnalysisStatus::solved: return;
+        case AnalysisStatus::singularSystem:
+            showError(g, language, BoxX, BoxY, item(message::SingularSystem, language), false);
+            return;
+        case AnalysisStatus::invalidTransformer:
+            showError(g, language, BoxX, BoxY, naming(message::InvalidTransformer, language, outcome), true);
+            return;
+        case AnalysisStatus::invalidParameter:
+            showError(g, language, BoxX, BoxY, naming(message::InvalidParameter, language, outcome), true);
+            return;
+    }
+}
+
+void showInvalidData(Graphics& g, int language, int x, int y, bool centred) {
+    showError(g, language, x, y, item(message::InvalidData, language), centred);
+}
+
+}  // namespace tirenka

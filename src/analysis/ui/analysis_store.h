@@ -1,0 +1,16 @@
+#pragma once
+// The stores of the analysis that live for the whole run: the netlist built before each
+// run, the nodal system solved at each point, and the answer of the last solved point.
+#include "analysis/complex_matrix.h"
+#include "analysis/netlist.h"
+#include "analysis/solver.h"
+
+namespace tirenka {
+
+struct AnalysisStore {
+    Netlist netlist;
+    ComplexMatrix matrix;
+    NodeResponse response;
+};
+
+}  // namespace tirenka

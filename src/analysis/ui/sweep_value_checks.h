@@ -1,0 +1,16 @@
+#pragma once
+// The six real settings of the analysis dialog and the checks a value must pass there.
+#include "shell/settings.h"
+
+namespace tirenka {
+
+enum class SweepSetting { initialFrequency, finalFrequency, frequencyStep, specificFrequency, upperGain, lowerGain };
+
+double& settingValue(Settings& settings, SweepSetting setting);
+double settingValue(const Settings& settings, SweepSetting setting);
+
+// The check of `setting` on the settings as they are now: the value just entered and
+// the others as stored.
+bool sweepValueAccepted(SweepSetting setting, const Settings& settings);
+
+}  // namespace tirenka

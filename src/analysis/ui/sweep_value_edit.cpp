@@ -1,0 +1,28 @@
+#include "analysis/ui/sweep_value_edit.h"
+
+#include "analysis/number_format.h"
+#include "analysis/text_to_real.h"
+#include "toolkit/text_field.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int FieldX = 350, FieldY = 230;
+constexpr int MaxLength = 13;
+
+}  // namespace
+
+bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
+    static const CharSet allowed = CharSet::of("+-.0123456789Ee");
+    editTextField(ctx.gfx, FieldX, FieldY, prompt, text, 0, MaxLength, allowed);
+    const RealConversion typed = textToReal(text);
+    value = typed.value;
+    ctx.state.lastConversionOk = typed.ok;
+    if (!typed.ok) return false;
+    text = formatScientific13(value);
+    value = textToReal(text).value;
+    return true;
+}
+
+}  // namespace tirenka

@@ -1,0 +1,17 @@
+#pragma once
+// Typing one real setting of the analysis dialog.
+#include <string>
+#include <string_view>
+
+#include "shell/context.h"
+
+namespace tirenka {
+
+// The text field at (350, 230) with the prompt, showing `text` (at most 13 characters
+// of "+-.0123456789Ee"). The typed text is converted into `value` (0 when it is no
+// number); a number is then written back into `text` in the 13-character scientific
+// form and `value` read from that, so the setting keeps exactly the seven significant
+// digits shown. Records the conversion's status; true when it succeeded.
+bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt);
+
+}  // namespace tirenka

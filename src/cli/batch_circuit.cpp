@@ -1,0 +1,45 @@
+#include "cli/batch_circuit.h"
+
+#include "cli/program_messages.h"
+#include "files/circuit_reader.h"
+#include "platform/codepage860.h"
+
+namespace tirenka::cli {
+
+namespace {
+
+// Answers invalid data as a batch run must: it warns and reads on.
+class WarningReadHost : public SettingsReadHost {
+public:
+    WarningReadHost(const std::string& path, Settings& settings, ProgramState& state)
+        : SettingsReadHost(settings, state), path_(path) {}
+
+    InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
+        const std::string where = path_ + ":" + std::to_string(report.line) + ": ";
+        printMessage(where + messageText(Message::invalidData, cp860ToUtf8(report.token)));
+        return InvalidDataChoice::continueReading;
+    }
+
+private:
+    const std::string& path_;
+};
+
+}  // namespace
+
+bool loadBatchCircuit(const std::string& path, BatchCircuit& batch) {
+    WarningReadHost host(path, batch.settings, batch.state);
+    const LoadResult result = loadCircuitFile(path, batch.circuit, batch.settings, batch.state, host);
+    switch (result.stop) {
+        case LoadStop::none: break;
+        case LoadStop::readError: printMessage(messageText(Message::readError, path)); return false;
+        case LoadStop::tooManyElements: printMessage(messageText(Message::tooManyElements, path)); return false;
+        case LoadStop::aborted: return false;  // never asked for here
+    }
+    if (result.outcome == LoadOutcome::NotOpened) {
+        printMessage(messageText(Message::fileNotFound, path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tirenka::cli

@@ -1,0 +1,23 @@
+#pragma once
+// The circuit and settings a command works on, read from the circuit file as the
+// program reads it, with nothing reset by screen drawing afterwards.
+#include <string>
+
+#include "circuit/circuit.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace tirenka::cli {
+
+struct BatchCircuit {
+    Circuit circuit;
+    Settings settings;
+    ProgramState state;
+};
+
+// Invalid data is a warning on standard error naming the file's line, and the reading
+// goes on. False, after the program's message, when the file cannot be opened or read
+// to its end (a read error, or more elements than the Circuit holds).
+bool loadBatchCircuit(const std::string& path, BatchCircuit& batch);
+
+}  // namespace tirenka::cli

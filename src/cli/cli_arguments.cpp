@@ -1,0 +1,89 @@
+#include "cli/cli_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "analysis/text_to_real.h"
+
+namespace tirenka::cli {
+
+namespace {
+
+struct CommandWord {
+    std::string_view word;
+    Command command;
+    int operands;  // after FILE.CIR
+};
+
+constexpr std::array<CommandWord, 5> Commands{{
+    {"netlist", Command::netlist, 0},
+    {"results", Command::results, 0},
+    {"solve", Command::solve, 1},
+    {"save", Command::save, 0},
+    {"spice", Command::spice, 0},
+}};
+
+constexpr std::string_view NodeOption = "--node";
+
+// A node number: plain decimal digits, from 1.
+std::optional<int> nodeNumber(std::string_view text) {
+    int node = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, node);
+    if (error != std::errc() || rest != end || node < 1) return std::nullopt;
+    return node;
+}
+
+}  // namespace
+
+std::optional<CliArguments> parseArguments(std::span<const std::string_view> words) {
+    if (words.empty()) return std::nullopt;
+    const auto command = std::find_if(Commands.begin(), Commands.end(),
+                                      [&](const CommandWord& c) { return c.word == words[0]; });
+    if (command == Commands.end()) return std::nullopt;
+    CliArguments arguments;
+    arguments.command = command->command;
+    std::vector<std::string_view> operands;
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == NodeOption) {
+            if (++i == words.size() || !(arguments.analysisNode = nodeNumber(words[i]))) return std::nullopt;
+        } else if (words[i].starts_with("--")) {
+            return std::nullopt;
+        } else {
+            operands.push_back(words[i]);
+        }
+    }
+    if (operands.size() != static_cast<size_t>(1 + command->operands)) return std::nullopt;
+    arguments.circuitPath = std::string(operands[0]);
+    if (arguments.command == Command::solve) {
+        const RealConversion frequency = textToReal(operands[1]);
+        if (!frequency.ok) return std::nullopt;
+        arguments.frequency = frequency.value;
+    }
+    return arguments;
+}
+
+bool isHelpRequest(std::span<const std::string_view> words) {
+    return words.size() == 1 && (words[0] == "--help" || words[0] == "-h");
+}
+
+std::string_view usageText() {
+    return "usage: tirenka-cli COMMAND FILE.CIR [options]\n"
+           "\n"
+           "commands (the circuit and its settings come from FILE.CIR; output on standard output):\n"
+           "  netlist FILE.CIR        the netlist file (.NET)\n"
+           "  results FILE.CIR        the results file (.RES) of the sweep F1..F2 by STEP\n"
+           "  solve FILE.CIR FREQ     one results line at FREQ, in the file's frequency unit\n"
+           "  save FILE.CIR           the circuit file (.CIR) as saving the circuit writes it\n"
+           "  spice FILE.CIR          an ngspice netlist of the circuit with an .ac sweep of F1..F2\n"
+           "\n"
+           "options:\n"
+           "  --node N                analyse node N (a whole number from 1)\n"
+           "\n"
+           "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
+           "the arguments are wrong, 3 the analysis cannot be done.\n";
+}
+
+}  // namespace tirenka::cli

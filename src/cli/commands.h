@@ -1,0 +1,20 @@
+#pragma once
+// The batch tool's commands, each on a loaded circuit file.
+#include "cli/batch_circuit.h"
+#include "cli/cli_arguments.h"
+#include "cli/exit_status.h"
+
+namespace tirenka::cli {
+
+ExitStatus runNetlist(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runResults(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runSave(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments);
+
+ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
+
+// Prints the message; the status of an analysis that cannot be done.
+ExitStatus analysisFailure(const std::string& message);
+
+}  // namespace tirenka::cli

@@ -1,0 +1,37 @@
+#pragma once
+// The program's own message texts, in English, as the batch tool prints them on
+// standard error, one line each.
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis_outcome.h"
+
+namespace tirenka::cli {
+
+// Message table entries the batch tool meets.
+enum class Message {
+    saveError = 1,
+    fileNotFound = 2,
+    tooManyNodes = 3,
+    singularSystem = 4,
+    readError = 7,
+    invalidParameter = 9,
+    tooManyElements = 12,
+    invalidData = 13,
+    nodesChanged = 23,
+    invalidTrafo = 37,
+};
+
+// UTF-8, like everything the batch tool prints.
+std::string messageText(Message message);
+// The program's form "text : detail", for a detail already in UTF-8 (a path, or a name
+// from the file converted from code page 860).
+std::string messageText(Message message, std::string_view detail);
+
+// "Singular system", "Invalid Trafo : N1", "Invalid parameter : Y1"; empty when solved.
+std::string analysisMessage(const AnalysisOutcome& outcome);
+
+// One line on standard error.
+void printMessage(std::string_view text);
+
+}  // namespace tirenka::cli

@@ -1,0 +1,42 @@
+// "solve": the results line of one frequency, as the specific-frequency calculation
+// analyses it.
+#include "analysis/point_analysis.h"
+#include "cli/commands.h"
+#include "cli/program_messages.h"
+#include "cli/standard_output.h"
+#include "files/analysis_setup.h"
+#include "files/file_text.h"
+#include "files/results_lines.h"
+
+namespace tirenka::cli {
+
+namespace {
+
+constexpr double FrequencyLimit = 1e10;
+constexpr double SmallestFrequency = 1e-6;
+
+// What the analysis dialog accepts for the specific frequency: 0, or a magnitude from
+// 1e-6 to 1e10, of either sign.
+bool specificFrequencyAccepted(double f) {
+    const double magnitude = f < 0 ? -f : f;
+    return f == 0 || (magnitude >= SmallestFrequency && magnitude <= FrequencyLimit);
+}
+
+}  // namespace
+
+ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments) {
+    const double frequency = arguments.frequency;
+    if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(Message::invalidData));
+    const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
+    if (!netlist) return analysisFailure(messageText(Message::tooManyNodes));
+    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount)) printMessage(messageText(Message::nodesChanged));
+    ComplexMatrix matrix;
+    NodeResponse response;
+    const AnalysisOutcome outcome = solvePoint(matrix, *netlist, batch.settings.analysisNode, frequency,
+                                               batch.settings.frequencyUnit, response);
+    if (!outcome.solved()) return analysisFailure(analysisMessage(outcome));
+    writeOutput(resultsDataLine(frequency, response) + std::string(LineEnd));
+    return ExitStatus::done;
+}
+
+}  // namespace tirenka::cli

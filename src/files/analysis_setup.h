@@ -1,0 +1,26 @@
+#pragma once
+// What every analysis of the Circuit starts from: freshly numbered nodes, the netlist,
+// and an analysis node that names one of the numbered nodes.
+#include <optional>
+
+#include "analysis/netlist.h"
+#include "circuit/circuit.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace tirenka {
+
+// Numbers the nodes (sorting the Circuit) and builds the netlist; nothing when there
+// are too many nodes ("Too many nodes"), since the node words then hold no numbers.
+// The flags `nodesNumbered` and `tooManyNodes` follow the numbering. A Circuit without
+// elements gives an empty netlist of no nodes.
+std::optional<Netlist> numberedNetlist(Circuit& circuit, ProgramState& state);
+
+// The analysis node as the solver uses it: rounded to the nearest whole number.
+bool analysisNodeExists(double analysisNode, int nodeCount);
+
+// An analysis node that names no numbered node goes back to 1; true when that changed
+// the setting, which the user is told ("Nodes changed").
+bool resetAnalysisNodeIfGone(Settings& settings, int nodeCount);
+
+}  // namespace tirenka

@@ -1,0 +1,55 @@
+#include "files/results_lines.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "analysis/number_format.h"
+#include "shell/text_tables.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr double ZeroModuleDecibels = 1.05e-6;
+constexpr std::string_view NumberGap = "   ";
+
+// Label table entries of the header, in column order after the frequency.
+constexpr int FrequencyLabel = 6, HertzLabel = 12, RadiansLabel = 13, EndLabel = 17;
+constexpr int OtherColumnLabels[] = {7, 8, 9, 10, 11};  // phase, module, real, imaginary, decibel
+
+std::string label(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
+
+void appendColumn(std::string& line, std::string column) {
+    column.resize(ResultsColumnWidth, ' ');
+    line += column;
+}
+
+}  // namespace
+
+double moduleInDecibels(double module) {
+    return module == 0 ? ZeroModuleDecibels : 20 * std::log(module) / std::log(10.0);
+}
+
+std::string resultsHeaderLine(const Settings& settings) {
+    const int language = settings.language;
+    const int unit = settings.frequencyUnit == FrequencyUnit::hertz ? HertzLabel : RadiansLabel;
+    std::string line;
+    appendColumn(line, label(FrequencyLabel, language) + label(unit, language));
+    for (int entry : OtherColumnLabels) appendColumn(line, label(entry, language));
+    return line;
+}
+
+std::string resultsDataLine(double frequency, const NodeResponse& response) {
+    const double values[] = {frequency,   response.phase, response.module,
+                             response.re, response.im,    moduleInDecibels(response.module)};
+    std::string line;
+    for (double value : values) {
+        if (!line.empty()) line += NumberGap;
+        line += formatScientific17(value);
+    }
+    return line;
+}
+
+std::string resultsEndLine(int language) { return label(EndLabel, language); }
+
+}  // namespace tirenka

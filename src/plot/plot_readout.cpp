@@ -1,0 +1,60 @@
+#include "plot/plot_readout.h"
+
+#include "analysis/number_format.h"
+#include "analysis/text_to_real.h"
+#include "plot/decibels.h"
+#include "shell/text_tables.h"
+#include "toolkit/message_box.h"
+
+namespace tirenka {
+
+namespace {
+
+namespace label {
+constexpr int Phase = 7;
+constexpr int Module = 8;
+constexpr int Hertz = 12;
+constexpr int RadiansPerSecond = 13;
+constexpr int Decibels = 14;
+constexpr int Volts = 15;
+constexpr int Degrees = 16;
+}  // namespace label
+
+constexpr std::size_t LabelWidth = 14;
+constexpr int Decimals = 11;
+
+std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
+
+std::string line(int word, int unit, double value, int language) {
+    std::string name = labelText(word, language) + labelText(unit, language);
+    name.resize(LabelWidth, ' ');
+    // The value carries the eleven significant digits of the other number forms; the
+    // decimals beyond them print as zeros.
+    const double significant = textToReal(formatScientific17(value)).value;
+    return name + " : " + formatFixed(significant, 0, Decimals);
+}
+
+}  // namespace
+
+ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, int language) {
+    const int unitLabel = unit == FrequencyUnit::hertz ? label::Hertz : label::RadiansPerSecond;
+    ReadoutText readout;
+    readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
+    readout.script = "01" + line(label::Module, label::Decibels, moduleDecibels(c.module), language) + "!02" +
+                     line(label::Module, label::Volts, c.module, language) + "!03" +
+                     line(label::Phase, label::Degrees, c.phase, language);
+    return readout;
+}
+
+void showReadout(Context& ctx, int x) {
+    ctx.gfx.waitForRelease();
+    if (ctx.pointer.buttons == 0) return;
+    if (!SweepColumns::holds(x) || !ctx.plot.columns[x].valid) return;
+    const ReadoutText readout = readoutText(ctx.plot.columns[x], ctx.settings.frequencyUnit, ctx.settings.language);
+    showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, readout.title, readout.script, false);
+    // The press has had its answer: a second look at the same poll (a movement and a
+    // press seen together run the plot's handler twice) must not show the box again.
+    ctx.pointer.buttons = 0;
+}
+
+}  // namespace tirenka

@@ -1,0 +1,15 @@
+#pragma once
+// The frequency sweep of the analysis node and the module and phase curves it draws.
+#include "shell/context.h"
+
+namespace tirenka {
+
+// Walks the plot columns in steps of `resolution`, solving each point (or reading it
+// from the sweep table when the last complete sweep is still valid) and drawing the
+// curves as they come; a left press stops it, a right press shows the readout of the
+// current column. Afterwards marks the extreme module values and the half-power line.
+// True when the plot was drawn (fully, up to a stop, or up to a point without an
+// answer); false when there was nothing to plot or it was refused with its message.
+bool sweepAndPlot(Context& ctx);
+
+}  // namespace tirenka

@@ -1,0 +1,153 @@
+// Exit statuses and the program's messages on standard error: wrong arguments, files
+// that cannot be read, and analyses that cannot be done.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_runner.h"
+#include "files/file_bytes.h"
+#include "support/golden.h"
+
+namespace tirenka {
+namespace {
+
+using test::cliFixture;
+using test::runCli;
+
+std::string usage() { return runCli({"--help"}).out; }
+
+TEST(CliStatus, HelpPrintsTheUsageOnStandardOutput) {
+    const test::CliRun run = runCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: tirenka-cli COMMAND FILE.CIR [options]\n", 0), 0u);
+    for (const char* command : {"netlist", "results", "solve", "save", "spice", "--node"})
+        EXPECT_NE(run.out.find(command), std::string::npos) << command;
+}
+
+class CliWrongArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliWrongArguments, GiveTheUsageAndStatus2) {
+    std::vector<std::string> arguments = GetParam();
+    for (std::string& a : arguments) {
+        if (a.ends_with(".cir")) a = cliFixture(a);
+    }
+    const test::CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, usage());
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliWrongArguments,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"divider.cir"},
+                      std::vector<std::string>{"frobnicate", "divider.cir"},
+                      std::vector<std::string>{"render", "divider.cir", "out.png"},
+                      std::vector<std::string>{"netlist"},
+                      std::vector<std::string>{"netlist", "divider.cir", "lowpass.cir"},
+                      std::vector<std::string>{"solve", "divider.cir"},
+                      std::vector<std::string>{"solve", "divider.cir", "1k"},
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "2000"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--node"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--node", "0"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--node", "1.5"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--node", "x"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--frob"}));
+
+TEST(CliStatus, AFileThatCannotBeOpenedIsStatus2) {
+    for (const std::string& path : {cliFixture("missing.cir"), cliFixture("")}) {
+        const test::CliRun run = runCli({"netlist", path});
+        EXPECT_EQ(run.status, 2) << path;
+        EXPECT_EQ(run.err, "File not found : " + path + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+struct FailureCase {
+    std::vector<std::string> arguments;  // the second is a fixture's name
+    std::string message;
+    bool writesTable;  // results: the table is still written, without the missing points
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    for (const std::string& a : c.arguments) *os << a << " ";
+}
+
+class CliAnalysisFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CliAnalysisFailure, IsStatus3WithTheProgramsMessage) {
+    const FailureCase& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments[1] = cliFixture(arguments[1]);
+    const test::CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, c.message + "\n");
+    if (c.writesTable) {
+        EXPECT_NE(run.out.find("\r\n\r\nEnd\r\n"), std::string::npos);
+    } else {
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliAnalysisFailure,
+    ::testing::Values(FailureCase{{"netlist", "many_nodes.cir"}, "Too many nodes", false},
+                      FailureCase{{"results", "many_nodes.cir"}, "Too many nodes", true},
+                      FailureCase{{"solve", "many_nodes.cir", "1000"}, "Too many nodes", false},
+                      FailureCase{{"spice", "many_nodes.cir"}, "Too many nodes", false},
+                      FailureCase{{"solve", "floating.cir", "1000"}, "Singular system", false},
+                      FailureCase{{"results", "floating.cir"}, "Singular system", true},
+                      FailureCase{{"solve", "bad_trafo.cir", "1000"}, "Invalid Trafo : N1", false},
+                      FailureCase{{"results", "bad_trafo.cir"}, "Invalid Trafo : N1", true},
+                      FailureCase{{"results", "bad_sweep.cir"}, "Invalid data", false},
+                      FailureCase{{"spice", "bad_sweep.cir"}, "Invalid data", false},
+                      // F1 = 0 on a logarithmic axis
+                      FailureCase{{"spice", "divider.cir"}, "Invalid data", false},
+                      FailureCase{{"solve", "divider.cir", "2e10"}, "Invalid data", false},
+                      FailureCase{{"solve", "divider.cir", "-5e-7"}, "Invalid data", false}));
+
+TEST(CliStatus, WhatCanBeDoneWithoutTheAnalysisSucceeds) {
+    for (const char* command : {"save", "netlist"}) {
+        const test::CliRun run = runCli({command, cliFixture("bad_trafo.cir")});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(runCli({"save", cliFixture("many_nodes.cir")}).status, 0);
+}
+
+TEST(CliStatus, ATableWithoutAnyPointKeepsItsHeaderAndEnd) {
+    const test::CliRun run = runCli({"results", cliFixture("many_nodes.cir")});
+    EXPECT_EQ(run.out, "many_nodes\r\n\r\nFrequency Hz        Phase               Module              Real          "
+                       "      Imaginary           Decibel             \r\n\r\nEnd\r\n");
+}
+
+TEST(CliStatus, InvalidDataIsAWarningNamingTheLineAndTheReadingGoesOn) {
+    const std::string path = cliFixture("invalid.cir");
+    const test::CliRun run = runCli({"netlist", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, path + ":2: Invalid data : X1\n" + path + ":3: Invalid data : R1\n");
+    // X1 is dropped; R1 keeps "---", which shorts it, and the lines after it are read.
+    EXPECT_EQ(run.out, "1\r\nR1  1  1  \r\nR2  1  0  1000  \r\nV1  1  0  1  AC  \r\n");
+}
+
+TEST(CliStatus, OutputThatCannotBeWrittenIsStatus1) {
+    for (const char* command : {"results", "save"}) {
+        const test::CliRun run = runCli({command, cliFixture("divider.cir")}, "/dev/full");
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.err, "Save error\n");
+    }
+}
+
+TEST(CliStatus, AFileTooLongForTheCircuitIsStatus2) {
+    std::string text;
+    for (int i = 0; i < 701; ++i) text += "R" + std::to_string(i % 100) + "  257  258  1\r\n";
+    const std::string path = test::outputPath("cli/too_long.cir");
+    test::writeBytes(path, text);
+    const test::CliRun run = runCli({"save", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Too many elements : " + path + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace tirenka

@@ -1,0 +1,209 @@
+#include "plot/plot_readout.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/ui/analysis_command.h"
+#include "platform/codepage860.h"
+#include "plot/plot_cursor.h"
+#include "plot/plot_fixture.h"
+#include "shell/main_loop.h"
+#include "toolkit/dialog_fixture.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+namespace {
+
+using test::countInColumn;
+using test::rcLowPass;
+using test::Rig;
+using test::snapshot;
+
+TEST(ReadoutText, TitleAndThreeLinesInBothLanguagesAndUnits) {
+    const SweepColumn column{true, 1000, -45, 0.7071067811865476};
+    struct Case {
+        int language;
+        FrequencyUnit unit;
+        std::string title;
+        std::string script;  // UTF-8
+    } cases[] = {
+        {English, FrequencyUnit::hertz, "w = 1.0000000000E+03 Hz",
+         "01Module (dB)    : -3.01029995660!02Module (volt)  : 0.70710678119!03Phase (degree) : -45.00000000000"},
+        {Portuguese, FrequencyUnit::radiansPerSecond, "w = 1.0000000000E+03 rad/s",
+         "01Módulo (dB)    : -3.01029995660!02Módulo (volt)  : 0.70710678119!03Fase (graus)   : -45.00000000000"},
+    };
+    for (const Case& c : cases) {
+        const ReadoutText readout = readoutText(column, c.unit, c.language);
+        EXPECT_EQ(readout.title, c.title);
+        EXPECT_EQ(readout.script, utf8ToCp860(c.script));
+    }
+}
+
+TEST(ReadoutText, ValuesKeepElevenSignificantDigits) {
+    struct Case {
+        SweepColumn column;
+        std::string script;
+    } cases[] = {
+        {{true, 5, 0, 0},
+         "01Module (dB)    : 0.00000105000!02Module (volt)  : 0.00000000000!03Phase (degree) : 0.00000000000"},
+        {{true, 5, 180, 123456.789012345},
+         "01Module (dB)    : 101.83029954000!02Module (volt)  : 123456.78901000000"
+         "!03Phase (degree) : 180.00000000000"},
+        {{true, 5, -179.99999, 1e-9},
+         "01Module (dB)    : -180.00000000000!02Module (volt)  : 0.00000000100"
+         "!03Phase (degree) : -179.99999000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readoutText(c.column, FrequencyUnit::hertz, English).script, c.script);
+    EXPECT_EQ(readoutText({true, -5, 0, 1}, FrequencyUnit::hertz, English).title, "w =-5.0000000000E+00 Hz");
+}
+
+// A plot of the RC low-pass at resolution 10: columns 65, 75, ..., 615 hold points.
+struct PlottedRig : Rig {
+    explicit PlottedRig(bool phase = true) {
+        rcLowPass(ctx);
+        ctx.settings.showPhase = phase;
+        analysisCommand(ctx, true);
+        backend.clearCloseRequest();  // the sweep polled past the end of the (empty) script
+    }
+    void pointerAt(int x, int y, unsigned buttons = 0) {
+        ctx.pointer.x = x;
+        ctx.pointer.y = y;
+        ctx.pointer.buttons = buttons;
+        plotPointerHandler(ctx);
+    }
+    int cursorPixels(int x, int y1, int y2) const { return countInColumn(screen, x, y1, y2, colour::LightRed); }
+};
+
+TEST(PlotCursor, FollowsThePointerFromComputedColumnToComputedColumn) {
+    PlottedRig rig;
+    const auto plain = snapshot(rig.screen);
+    rig.pointerAt(200, 300);  // no point in column 200: no cursor yet
+    EXPECT_TRUE(snapshot(rig.screen) == plain);
+    EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
+
+    rig.pointerAt(205, 300);
+    EXPECT_EQ(rig.cursorPixels(205, 200, 410), 211);
+    EXPECT_EQ(rig.cursorPixels(205, 17, 167), 151);
+    EXPECT_EQ(rig.cursorPixels(205, 168, 199), 0);
+    EXPECT_FALSE(rig.ctx.plot.plotCursorAbsent);
+    EXPECT_EQ(rig.ctx.plot.cursor.column, 205);
+
+    rig.pointerAt(209, 30);  // over a column without a point, even in the phase graph: it stays
+    EXPECT_EQ(rig.cursorPixels(205, 200, 410), 211);
+    EXPECT_EQ(rig.ctx.plot.cursor.column, 205);
+
+    rig.pointerAt(215, 300);
+    EXPECT_EQ(rig.cursorPixels(215, 200, 410), 211);
+    for (int y = 0; y < 480; ++y) ASSERT_EQ(rig.screen.pixel(205, y), plain[static_cast<std::size_t>(y * 640 + 205)]);
+
+    rig.pointerAt(300, 420);  // below the plot: gone, the curves as they were
+    EXPECT_TRUE(snapshot(rig.screen) == plain);
+    EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
+    EXPECT_EQ(rig.backend.beeps(), 0);  // movement alone never shows the readout
+}
+
+TEST(PlotCursor, WithoutThePhaseGraphTheLineCoversTheGainGraphOnly) {
+    PlottedRig rig(false);
+    rig.pointerAt(305, 15);  // above the graph: outside the plot
+    EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
+    rig.pointerAt(305, 17);
+    EXPECT_EQ(rig.cursorPixels(305, 0, 19), 0);
+    EXPECT_EQ(rig.cursorPixels(305, 20, 410), 391);
+    EXPECT_EQ(rig.cursorPixels(305, 411, 479), 0);
+}
+
+TEST(PlotCursor, TheScreenUnderTheLineComesBackWhateverThePhaseSettingIsNow) {
+    PlottedRig rig;
+    const auto plain = snapshot(rig.screen);
+    rig.pointerAt(305, 100);
+    rig.ctx.settings.showPhase = false;  // changed while the line is shown
+    rig.pointerAt(5, 5);
+    EXPECT_TRUE(snapshot(rig.screen) == plain);
+}
+
+TEST(PlotCursor, ANewPlotDropsTheSavedScreenOfTheOldOne) {
+    PlottedRig rig;
+    rig.pointerAt(305, 100);
+    rig.ctx.settings.moduleUnit = ModuleUnit::volt;
+    analysisCommand(rig.ctx, true);
+    const auto replotted = snapshot(rig.screen);
+    EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
+    rig.pointerAt(5, 5);
+    EXPECT_TRUE(snapshot(rig.screen) == replotted);
+}
+
+// Runs the main loop over the plot until the script ends.
+void runLoop(Rig& rig) {
+    Dispatch dispatch = mainDispatch();
+    dispatch.closeRequested = [](Context& ctx) { ctx.state.quitRequested = true; };
+    runMainLoop(rig.ctx, dispatch);
+}
+
+std::string readoutLine(const Rig& rig) { return rig.ctx.gfx.dialogs.item(1).text; }
+
+std::string firstLine(const SweepColumn& column) {
+    const std::string script = readoutText(column, FrequencyUnit::hertz, English).script;
+    return script.substr(2, script.find('!') - 2);
+}
+
+TEST(PlotReadout, APressShowsTheCursorColumnsReadoutOnceTheButtonIsReleased) {
+    struct Case {
+        const char* name;
+        std::function<void(platform::HeadlessBackend&)> press;
+    } cases[] = {
+        {"left button", [](auto& b) { b.press(1).idle(3); }},
+        {"right button", [](auto& b) { b.press(2).idle(3); }},
+        {"Enter", [](auto& b) { b.key(key::Enter); }},
+        {"Space", [](auto& b) { b.key(key::Space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlottedRig rig;
+        int beepsWhileHeld = -1;
+        rig.backend.move(405, 300).idle();
+        c.press(rig.backend);
+        rig.backend.call([&] { beepsWhileHeld = rig.backend.beeps(); }).release().idle().quickClick().idle();
+        runLoop(rig);
+        EXPECT_EQ(beepsWhileHeld, 0);
+        EXPECT_EQ(rig.backend.beeps(), 1);
+        EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[405]));
+    }
+}
+
+TEST(PlotReadout, APressOverAColumnWithoutAPointReadsTheCursorsColumn) {
+    PlottedRig rig;
+    rig.backend.move(405, 300).idle().move(408, 300).idle().press().release().idle().quickClick().idle();
+    runLoop(rig);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+    EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[405]));
+}
+
+TEST(PlotReadout, AMoveAndAPressSeenByOnePollShowTheReadoutOnce) {
+    PlottedRig rig;
+    // A second box would take the second click; without one, that click falls on the
+    // toolbar between two buttons.
+    rig.backend.moveAndPress(405, 300).release().idle().quickClick().idle().move(234, 460).idle().quickClick().idle(3);
+    runLoop(rig);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+}
+
+TEST(PlotReadout, NothingBeforeAnyCursorWasDrawn) {
+    PlottedRig rig;
+    rig.backend.move(408, 300).idle().press().release().idle(3);
+    runLoop(rig);
+    EXPECT_EQ(rig.backend.beeps(), 0);
+}
+
+TEST(PlotReadout, ARightPressDuringTheSweepShowsTheCurrentColumnAndTheSweepGoesOn) {
+    Rig rig;
+    rcLowPass(rig.ctx);
+    rig.backend.idle(2).press(2).release().idle(2).quickClick();
+    analysisCommand(rig.ctx, true);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+    EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[95]));
+    EXPECT_EQ(test::validColumns(rig.ctx).size(), 56u);
+    EXPECT_TRUE(rig.ctx.plot.sweepComplete);
+    EXPECT_GT(countInColumn(rig.screen, 600, 17, 167, colour::LightGreen), 0);
+}
+
+}  // namespace
+}  // namespace tirenka
