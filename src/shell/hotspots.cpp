@@ -1,6 +1,10 @@
 #include "shell/hotspots.h"
 
 #include "analysis/ui/analysis_command.h"
+#include "circuit/ui/editor_pointer.h"
+#include "circuit/ui/element_palette.h"
+#include "circuit/ui/node_overlay.h"
+#include "circuit/ui/placement_controls.h"
 #include "plot/plot_cursor.h"
 #include "shell/exit_request.h"
 #include "shell/main_loop.h"
@@ -33,21 +37,21 @@ constexpr Dispatch MainDispatch{
         {268, 461, 286, 471, selectLinear},  // "Ln"
         {244, 443, 262, 453, selectRadians},  // "Rd"
         {244, 461, 262, 471, selectHertz},  // "Hz"
-        {400, 447, 424, 471, nullptr},  // current-element button
-        {494, 461, 518, 471, nullptr},  // "Ref"
-        {494, 443, 518, 453, nullptr},  // "Inv"
-        {464, 461, 488, 471, nullptr},  // "Ver"
-        {464, 443, 488, 453, nullptr},  // "Hor"
+        {400, 447, 424, 471, openElementPalette},  // current-element button
+        {494, 461, 518, 471, toggleReflectPlacement},  // "Ref"
+        {494, 443, 518, 453, toggleInvertPlacement},  // "Inv"
+        {464, 461, 488, 471, selectVerticalPlacement},  // "Ver"
+        {464, 443, 488, 453, selectHorizontalPlacement},  // "Hor"
         {523, 443, 547, 453, selectInclude},  // "Inc"
         {523, 461, 547, 471, selectDelete},  // "Del"
         {370, 443, 394, 453, toggleWireMode},  // wire mode
-        {429, 447, 453, 471, nullptr},  // editor button
-        {369, 461, 393, 471, nullptr},  // node-number overlay
+        {429, 447, 453, 471, editorButtonClicked},  // editor button
+        {369, 461, 393, 471, showNodeNumbers},  // node-number overlay
         {600, 447, 624, 471, nullptr},  // files menu
         {569, 443, 593, 453, nullptr},  // exit dialog
         {569, 461, 593, 471, nullptr},  // setup dialog
     }},
-    nullptr,  // editor pointer handler
+    editorPointerHandler,  // editor pointer handler
     plotPointerHandler,  // plot pointer handler
     closeWindow,
 };

@@ -1,0 +1,100 @@
+#include "circuit/ui/edit_operations.h"
+
+#include <utility>
+
+#include "circuit/element_library.h"
+#include "circuit/ui/click_match.h"
+#include "circuit/ui/edit_tracking.h"
+#include "circuit/ui/element_label.h"
+#include "circuit/ui/grid_view.h"
+#include "circuit/ui/schematic_drawing.h"
+
+namespace tirenka {
+
+namespace {
+
+int typeToPlace(const Context& ctx, std::optional<int> copy) {
+    if (copy) return ctx.circuit.element(*copy).type;
+    return ctx.settings.wireMode ? 18 : ctx.editor.currentType;
+}
+
+Element elementOnClick(const Context& ctx, std::optional<int> copy) {
+    const int type = typeToPlace(ctx, copy);
+    Element element = newElement(type);
+    if (copy) {
+        const Element& source = ctx.circuit.element(*copy);
+        element.name = source.name;
+        element.params = source.params;
+    }
+    const auto& c = ctx.editor.clickPoints;
+    const int across = elementType(type).terminalCount == 2 ? 0 : ctx.editor.placeVertical ? 1 : 256;
+    element.terminals = {c[0], c[1], gridOffset(c[0], across), gridOffset(c[1], across)};
+    return element;
+}
+
+// Placing and deleting change what the overlay's numbers stand for.
+void removeNodeOverlay(Context& ctx) {
+    if (!ctx.editor.nodeOverlayShown) return;
+    redrawSchematic(ctx);
+    ctx.editor.nodeOverlayShown = false;
+}
+
+template <typename Exchange>
+void turnElement(Context& ctx, int i, Exchange exchange) {
+    eraseElement(ctx, i);
+    exchange(ctx.circuit.element(i).terminals);
+    drawElement(ctx, i, schematic::ElementColour);
+    recordEdit(ctx, CircuitEdit::turned);
+}
+
+}  // namespace
+
+std::optional<int> pendingCopySource(const Context& ctx) {
+    const int source = ctx.editor.copySource;
+    if (!ctx.editor.copyPending || source < 1 || source > ctx.circuit.elementCount()) return std::nullopt;
+    return source;
+}
+
+void placeElement(Context& ctx) {
+    if (!ctx.circuit.append(elementOnClick(ctx, pendingCopySource(ctx)))) return;
+    removeNodeOverlay(ctx);
+    drawElement(ctx, ctx.circuit.elementCount(), schematic::ElementColour);
+    recordEdit(ctx, CircuitEdit::placed);
+}
+
+void deleteElement(Context& ctx, int i) {
+    drawElementLabel(ctx, i, schematic::Background);
+    eraseElement(ctx, i);
+    ctx.circuit.remove(i);
+    removeNodeOverlay(ctx);
+    recordEdit(ctx, CircuitEdit::deleted);
+}
+
+void invertElement(Context& ctx, int i) {
+    if (elementType(ctx.circuit.element(i).type).terminalCount == 2) return;
+    turnElement(ctx, i, [](auto& t) {
+        std::swap(t[0], t[2]);
+        std::swap(t[1], t[3]);
+    });
+}
+
+void reflectElement(Context& ctx, int i) {
+    turnElement(ctx, i, [](auto& t) {
+        std::swap(t[0], t[1]);
+        std::swap(t[2], t[3]);
+    });
+}
+
+void deleteElementAtClick(Context& ctx) {
+    if (auto i = findLastElementAtClick(ctx)) deleteElement(ctx, *i);
+}
+
+void invertElementAtClick(Context& ctx) {
+    if (auto i = findLastElementAtClick(ctx)) invertElement(ctx, *i);
+}
+
+void reflectElementAtClick(Context& ctx) {
+    if (auto i = findLastElementAtClick(ctx)) reflectElement(ctx, *i);
+}
+
+}  // namespace tirenka

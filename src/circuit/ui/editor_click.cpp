@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "circuit/ui/click_match.h"
+#include "circuit/ui/edit_operations.h"
+#include "circuit/ui/editor_input.h"
+#include "circuit/ui/editor_pointer.h"
+#include "circuit/ui/editor_texts.h"
+#include "circuit/ui/element_label.h"
+#include "circuit/ui/grid_view.h"
+#include "circuit/ui/properties_dialog.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "toolkit/message_box.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr unsigned LeftButton = 1;
+constexpr unsigned RightButton = 2;
+
+// The cell edge of a two-terminal click (the left edge near a vertical line, else the
+// bottom edge), or the four corners of the cell for a larger element.
+void setClickPoints(Context& ctx, int terminalCount) {
+    EditorState& e = ctx.editor;
+    const GridPos p = pointerGridPos(e, ctx.pointer.x, ctx.pointer.y);
+    auto& c = e.clickPoints;
+    c[0] = p;
+    if (terminalCount <= 2) {
+        c[1] = gridOffset(p, nearVerticalLine(ctx.pointer.x) ? 256 : 1);
+        c[2] = c[3] = 0;
+        return;
+    }
+    c[3] = gridOffset(p, 257);
+    c[1] = gridOffset(p, e.placeVertical ? 256 : 1);
+    c[2] = gridOffset(p, e.placeVertical ? 1 : 256);
+}
+
+void reportFullStore(Context& ctx) {
+    releaseButtons(ctx);
+    showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, labelText(ctx, label::Error),
+                "01" + messageText(ctx, message::TooManyElements), true);
+}
+
+void placeAtClick(Context& ctx) {
+    EditorState& e = ctx.editor;
+    placeElement(ctx);
+    if (e.placeInvert) invertElementAtClick(ctx);
+    if (e.placeReflect) reflectElementAtClick(ctx);
+    if (ctx.settings.showElementNames) drawElementLabel(ctx, ctx.circuit.elementCount(), schematic::NameColour);
+    if (e.copyPending)
+        e.copyPending = askContinue(ctx.gfx, ctx.settings.language, ctx.pointer.x + 20, ctx.pointer.y + 20);
+}
+
+void leftClick(Context& ctx) {
+    EditorState& e = ctx.editor;
+    e.clickHit = false;
+    setClickPoints(ctx, placingTerminalCount(ctx));
+    if (ctx.settings.editAction == EditAction::remove) {
+        deleteElementAtClick(ctx);
+        return;
+    }
+    if (auto i = findFirstElementAtClick(ctx)) {
+        editElement(ctx, *i);
+        e.clickHit = true;
+        return;
+    }
+    if (ctx.circuit.full()) {
+        reportFullStore(ctx);
+        return;
+    }
+    placeAtClick(ctx);
+}
+
+}  // namespace
+
+void editorClick(Context& ctx) {
+    if (ctx.pointer.buttons == LeftButton)
+        leftClick(ctx);
+    else if (ctx.pointer.buttons == RightButton)
+        moveView(ctx);
+    releaseButtons(ctx);
+}
+
+void moveView(Context& ctx) {
+    EditorState& e = ctx.editor;
+    const GridPos p = pointerGridPos(e, ctx.pointer.x, ctx.pointer.y);
+    e.viewOriginX = std::max(gridColumn(p) - 20, 0);
+    if (e.viewOriginX + 40 > 128) e.viewOriginX = MaxViewOriginX;
+    e.viewOriginY = std::max(gridRow(p) - 13, 0);
+    if (e.viewOriginY + 27 > 128) e.viewOriginY = MaxViewOriginY;
+    redrawSchematic(ctx);
+}
+
+}  // namespace tirenka

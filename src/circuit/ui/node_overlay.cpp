@@ -1,0 +1,101 @@
+#include "circuit/ui/node_overlay.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/node_numbering.h"
+#include "circuit/element_library.h"
+#include "circuit/ui/editor_texts.h"
+#include "circuit/ui/grid_view.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panels.h"
+#include "toolkit/pointer_hidden.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int BoxFill = colour::White;
+constexpr int AnalysisNodeFill = colour::Yellow;
+constexpr int GroundFill = colour::LightRed;
+
+// The number stands centred in height on the terminal. The original layout wrote it 6
+// rows above, for a font whose digits sat well below the top of their text box; ours
+// start at the top, so the same offset would leave them mostly outside the box.
+void writeCentred(platform::Painter& p, int x, int y, const std::string& text) {
+    p.setColor(colour::Black);
+    p.outTextXY(x, y - p.textHeight(text) / 2, text);
+}
+
+void drawNodeLabel(Context& ctx, ScreenPoint at, int node) {
+    platform::Painter& p = ctx.gfx.painter();
+    const int w = node < 10 ? 3 : 6;
+    p.setColor(colour::White);
+    if (node == ctx.settings.analysisNode) {
+        p.setFillStyle(1, AnalysisNodeFill);
+        p.fillEllipse(at.x, at.y, w + 1, 5);
+        p.setFillStyle(1, BoxFill);
+    } else {
+        p.setFillStyle(1, BoxFill);
+        p.bar(at.x - w, at.y - 4, at.x + w, at.y + 4);
+    }
+    writeCentred(p, at.x - w + 1, at.y, std::to_string(node));
+}
+
+void drawGroundLabel(Context& ctx, ScreenPoint at) {
+    platform::Painter& p = ctx.gfx.painter();
+    p.setColor(colour::White);
+    p.setFillStyle(1, GroundFill);
+    p.bar(at.x - 3, at.y - 4, at.x + 3, at.y + 4);
+    p.setFillStyle(1, BoxFill);
+    writeCentred(p, at.x - 2, at.y, "G");
+}
+
+void numberNodesWithWaitBox(Context& ctx) {
+    showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, message::NumberingNodes));
+    if (auto numbering = numberNodes(ctx.circuit)) {
+        ctx.state.nodesNumbered = numbering->nodesNumbered;
+        ctx.state.tooManyNodes = numbering->tooManyNodes;
+    }
+    closeWaitBox(ctx.gfx);
+}
+
+}  // namespace
+
+void showNodeNumbers(Context& ctx) {
+    clickCaptionButton(ctx.gfx, 369, 461, captionText(ctx, caption::Nodes));
+    if (ctx.circuit.elementCount() == 0 || !ctx.state.editorMode) return;
+    numberNodesWithWaitBox(ctx);
+    if (ctx.state.tooManyNodes)
+        showMessage(ctx.gfx, 220, 200, labelText(ctx, label::Error), "01" + messageText(ctx, message::TooManyNodes),
+                    true);
+    ctx.gfx.hidePointer();
+    redrawSchematic(ctx);
+    ctx.gfx.useSmallFont(platform::TextDirection::Horizontal);
+    ctx.gfx.painter().setFillStyle(1, BoxFill);
+    drawNodeNumbers(ctx);
+    ctx.gfx.useDefaultTextStyle();
+}
+
+void drawNodeNumbers(Context& ctx) {
+    if (ctx.state.tooManyNodes) return;
+    ctx.editor.nodeOverlayShown = true;
+    PointerHidden hidden(ctx.gfx);
+    const int components = std::min(ctx.circuit.componentCount, ctx.circuit.elementCount());
+    for (int i = 1; i <= components; ++i) {
+        const Element& element = ctx.circuit.element(i);
+        if (!isElementVisible(ctx.editor, element)) continue;
+        const int terminals = elementType(element.type).terminalCount;
+        for (int j = 0; j < terminals; ++j) {
+            const ScreenPoint at = gridToPixel(ctx.editor, element.terminals[static_cast<size_t>(j)]);
+            const int node = element.nodes[static_cast<size_t>(j)];
+            if (node > 0)
+                drawNodeLabel(ctx, at, node);
+            else if (node == 0)
+                drawGroundLabel(ctx, at);
+        }
+    }
+}
+
+}  // namespace tirenka

@@ -1,0 +1,16 @@
+#pragma once
+// Node numbers over the schematic: each component terminal gets a small box with its
+// node's number, an ellipse on the analysis node, a red "G" box on ground.
+#include "shell/context.h"
+
+namespace tirenka {
+
+// Hotspot 27: numbers the nodes (reporting too many) and draws the overlay over a fresh
+// schematic. Only flashes the button for an empty circuit or in plot mode.
+void showNodeNumbers(Context& ctx);
+
+// The overlay from the components' current node words, in the small font the caller
+// has set; nothing after a numbering that met too many nodes.
+void drawNodeNumbers(Context& ctx);
+
+}  // namespace tirenka

@@ -1,0 +1,81 @@
+#include "circuit/ui/properties_dialog.h"
+
+#include "circuit/element_library.h"
+#include "circuit/ui/edit_operations.h"
+#include "circuit/ui/editor_input.h"
+#include "circuit/ui/editor_texts.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "toolkit/dialog.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int Wire = 18;
+
+std::string action(const Context& ctx, int code, int entry) {
+    return "!" + std::to_string(code) + "- " + labelText(ctx, entry);
+}
+
+std::string componentLines(const Context& ctx, const Element& element) {
+    std::string script = std::to_string(propertyCode::Name) + labelText(ctx, label::Name) + " : " +
+                         (element.name + "     ").substr(0, 5) + "!--";
+    const int count = elementType(element.type).paramCount;
+    for (int j = 1; j <= count; ++j) {
+        std::string name = parseTemplateField(element.type, j).name;
+        if (isSignalTypeField(element.type, j)) name = labelText(ctx, label::SignalType);
+        script += "!0" + std::to_string(j) + name + " : " + element.params[static_cast<size_t>(j - 1)];
+    }
+    return script + "!--";
+}
+
+// Whether the choice ends the dialog rather than showing it again.
+bool endsDialog(int code, int type) {
+    using namespace propertyCode;
+    return code == Copy || code == Delete || code == Ok || (code == Reflect && !isComponentType(type));
+}
+
+}  // namespace
+
+std::string elementDialogScript(const Context& ctx, int i) {
+    using namespace propertyCode;
+    const Element& element = ctx.circuit.element(i);
+    const int type = element.type;
+    const std::string del = action(ctx, Delete, label::Delete), ok = action(ctx, Ok, label::Ok);
+    if (type == Wire) return del.substr(1) + ok;
+    std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
+    script += action(ctx, Copy, label::Copy).substr(1) + del;
+    if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, label::Invert);
+    return script + action(ctx, Reflect, label::Reflect) + ok;
+}
+
+void editElement(Context& ctx, int i) {
+    using namespace propertyCode;
+    const int x = ctx.pointer.x, y = ctx.pointer.y;
+    releaseButtons(ctx);
+    bool nameEdited = false;
+    for (;;) {
+        const int type = ctx.circuit.element(i).type;
+        SavedRegion saved;
+        const int code = runDialog(ctx.gfx, x, y, elementTypeName(type, ctx.settings.language),
+                                   elementDialogScript(ctx, i), saved, false);
+        ctx.gfx.hidePointer();
+        if (code == Name || (code >= 1 && code <= 4)) editElementField(ctx, i, code);
+        nameEdited = nameEdited || code == Name;
+        ctx.gfx.showPointer();
+        closeDialog(ctx.gfx, saved);
+
+        ctx.editor.copyPending = code == Copy;
+        if (code == Copy) ctx.editor.copySource = i;
+        // The actions take the element whose dialog this is, even where another
+        // element shares the clicked edge.
+        if (code == Delete) deleteElement(ctx, i);
+        if (code == Invert) invertElement(ctx, i);
+        if (code == Reflect) reflectElement(ctx, i);
+        if (endsDialog(code, type)) break;
+    }
+    releaseButtons(ctx);
+    if (ctx.settings.showElementNames && nameEdited) redrawSchematic(ctx);
+}
+
+}  // namespace tirenka

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "analysis/text_to_real.h"
+#include "circuit/element_library.h"
+#include "circuit/ui/edit_tracking.h"
+#include "circuit/ui/editor_texts.h"
+#include "circuit/ui/properties_dialog.h"
+#include "toolkit/message_box.h"
+#include "toolkit/text_field.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int FieldShift = 50;  // the text field opens this far right of the pointer
+
+CharSet nameChars() { return CharSet::of("$-_") | CharSet::range('0', '9') | letterChars(); }
+CharSet numberChars() { return CharSet::of("+-.Ee") | CharSet::range('0', '9'); }
+
+void editName(Context& ctx, Element& element, const PointerReading& at) {
+    std::string edited = element.name;
+    // The first character, the type's code letter, cannot be erased.
+    editTextField(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, label::Name) + " : ", edited, 1,
+                  static_cast<int>(ElementNameMax), nameChars());
+    edited = edited.substr(0, ElementNameMax);
+    if (edited == element.name) return;
+    element.name = edited;
+    recordEdit(ctx, CircuitEdit::renamed);
+}
+
+struct ParameterPrompt {
+    std::string title;
+    CharSet allowed;
+    bool signalType;
+};
+
+ParameterPrompt promptFor(const Context& ctx, int type, int j) {
+    if (isSignalTypeField(type, j))
+        return {"   " + labelText(ctx, label::SignalType) + " :   ", letterChars(), true};
+    return {"   " + parseTemplateField(type, j).name + " :   ", numberChars(), false};
+}
+
+// Asks until the text is acceptable; the element holds each rejected text meanwhile.
+void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, const PointerReading& at) {
+    for (;;) {
+        std::string edited = param;
+        editTextField(ctx.gfx, at.x + FieldShift, at.y, prompt.title, edited, 0, static_cast<int>(ParamTextMax),
+                      prompt.allowed);
+        param = edited.substr(0, ParamTextMax);
+        const bool ok = prompt.signalType ? checkSignalTypeText(param) : checkParamText(param);
+        if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
+        ctx.state.invalidData = !ok;
+        if (ok) return;
+        showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, label::Error),
+                    "01" + messageText(ctx, message::InvalidParameter), false);
+    }
+}
+
+// A zero resistor or inductor joins its terminals into one node.
+bool shortChanged(const Element& element, double oldValue, double newValue) {
+    const char code = element.name.empty() ? '\0' : element.name[0];
+    return (code == 'R' || code == 'L') && ((oldValue == 0) != (newValue == 0));
+}
+
+void editParameter(Context& ctx, Element& element, int j, const PointerReading& at) {
+    std::string& param = element.params[static_cast<size_t>(j - 1)];
+    const std::string old = param;
+    const double oldValue = textToReal(old).value;
+    const ParameterPrompt prompt = promptFor(ctx, element.type, j);
+    askValue(ctx, param, prompt, at);
+    const double newValue = prompt.signalType ? oldValue : textToReal(param).value;
+    if (shortChanged(element, oldValue, newValue)) recordEdit(ctx, CircuitEdit::shortChanged);
+    if (param != old) recordEdit(ctx, CircuitEdit::parameter);
+}
+
+}  // namespace
+
+void editElementField(Context& ctx, int i, int code) {
+    // Where the user chose the line: the field opens beside it.
+    const PointerReading at = ctx.gfx.pollPointer();
+    Element& element = ctx.circuit.element(i);
+    if (code == propertyCode::Name)
+        editName(ctx, element, at);
+    else if (code >= 1 && code <= elementType(element.type).paramCount)
+        editParameter(ctx, element, code, at);
+}
+
+}  // namespace tirenka

@@ -1,0 +1,278 @@
+// Clicks in the work area and on the placement buttons, through the main loop.
+#include <gtest/gtest.h>
+
+#include "circuit/ui/editor_buttons.h"
+#include "circuit/ui/editor_pointer.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "editor_fixture.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+namespace {
+
+using test::addElement;
+using test::at;
+using test::Rig;
+using Terminals = std::array<GridPos, 4>;
+
+// The pixel of the cell whose lower-left corner is p, dx right of its left edge.
+ScreenPoint inCell(const Rig& rig, GridPos p, int dx = 8) {
+    ScreenPoint corner = test::pixelOf(rig, p);
+    return {corner.x + dx, corner.y - 8};
+}
+
+TEST(EditorClick, NearAVerticalLineAResistorStandsElseItLies) {
+    struct Case {
+        int dx;
+        Terminals terminals;
+    } cases[] = {
+        {0, {at(70, 72), at(70, 73), at(70, 72), at(70, 73)}},
+        {2, {at(70, 72), at(70, 73), at(70, 72), at(70, 73)}},
+        {3, {at(70, 72), at(70, 73), at(70, 72), at(70, 73)}},
+        {4, {at(70, 72), at(71, 72), at(70, 72), at(71, 72)}},
+        {5, {at(70, 72), at(71, 72), at(70, 72), at(71, 72)}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        ScreenPoint p = inCell(rig, at(70, 72), c.dx);
+        rig.backend.click(p.x, p.y);
+        test::runProgram(rig);
+        ASSERT_EQ(rig.ctx.circuit.elementCount(), 1) << c.dx;
+        EXPECT_EQ(rig.ctx.circuit.element(1).terminals, c.terminals) << c.dx;
+        EXPECT_TRUE(rig.ctx.state.circuitChanged);
+    }
+}
+
+TEST(EditorClick, AClickOnAnExistingElementOpensItsDialogInsteadOfPlacing) {
+    Rig rig;
+    addElement(rig.ctx, 1, at(70, 72), at(71, 72));
+    ScreenPoint p = inCell(rig, at(70, 72));
+    test::DialogBox box = test::propertiesBox(rig, 1, p.x, p.y);
+    rig.backend.click(p.x, p.y);
+    test::chooseRow(rig.backend, box, 8);  // "Ok"
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+    EXPECT_TRUE(rig.ctx.editor.clickHit);
+    EXPECT_FALSE(rig.ctx.state.circuitChanged);
+}
+
+TEST(EditorClick, TheCellBesideATransformerOpensTheTransformer) {
+    Rig rig;
+    rig.ctx.editor.currentType = 4;
+    addElement(rig.ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+    ScreenPoint p = inCell(rig, at(71, 72));
+    test::DialogBox box = test::propertiesBox(rig, 1, p.x, p.y);
+    rig.backend.click(p.x, p.y);
+    test::chooseRow(rig.backend, box, 11);  // "Ok" after name, 3 values, 4 actions, 3 separators
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+    EXPECT_TRUE(rig.ctx.editor.clickHit);
+}
+
+TEST(EditorClick, InWireModeATransformerCurrentKeepsItsAreaButPlacesAWireOnAnEdge) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 4;
+    ctx.settings.wireMode = true;
+    redrawSchematic(ctx);
+    // x 17..20 is inside the two-terminal area only: no cursor, no element.
+    rig.backend.move(18, 300).press().release();
+    ScreenPoint p = inCell(rig, at(70, 72));
+    rig.backend.move(p.x, p.y).call([&] {
+        // Two yellow dots at the ends of the cell's bottom edge, none above.
+        EXPECT_EQ(rig.screen.pixel(112, 312), schematic::CursorColour);
+        EXPECT_EQ(rig.screen.pixel(128, 312), schematic::CursorColour);
+        EXPECT_EQ(rig.screen.pixel(112, 296), schematic::ElementColour);
+        EXPECT_EQ(rig.screen.pixel(128, 296), schematic::ElementColour);
+    });
+    rig.backend.press().release();
+    test::runProgram(rig);
+    ASSERT_EQ(ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(ctx.circuit.element(1).type, 18);
+    EXPECT_EQ(ctx.circuit.element(1).terminals, (Terminals{at(70, 72), at(71, 72), at(70, 72), at(71, 72)}));
+}
+
+TEST(EditorClick, TheCursorFollowsThePointerAndLeavesTheGridAsItWas) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 4;
+    redrawSchematic(ctx);
+    std::vector<uint8_t> grid(rig.screen.row(0), rig.screen.row(434));
+    ScreenPoint p = inCell(rig, at(70, 72), 2);
+    rig.backend.move(p.x, p.y).call([&] {
+        // Four corners of the cell.
+        for (auto [x, y] : {std::pair{112, 312}, {128, 312}, {112, 296}, {128, 296}})
+            EXPECT_EQ(rig.screen.pixel(x, y), schematic::CursorColour) << x << "," << y;
+    });
+    rig.backend.move(5, 300);  // out of the placing area: the cursor goes
+    test::runProgram(rig);
+    EXPECT_TRUE(std::equal(grid.begin(), grid.end(), rig.screen.row(0)));
+}
+
+TEST(EditorClick, ARightClickMovesTheViewWithinTheGrid) {
+    struct Case {
+        int ox, oy;  // before
+        GridPos clicked;
+        int newOx, newOy;
+    } cases[] = {
+        {0, 0, at(5, 3), 0, 0},
+        {88, 64, at(120, 70), 88, 57},
+        {64, 64, at(80, 80), 60, 67},
+        {64, 101, at(80, 120), 60, 101},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.editor.viewOriginX = c.ox;
+        rig.ctx.editor.viewOriginY = c.oy;
+        addElement(rig.ctx, 1, c.clicked, static_cast<GridPos>(c.clicked + 1));
+        ScreenPoint p = inCell(rig, c.clicked);
+        rig.backend.click(p.x, p.y, 2);
+        test::runProgram(rig);
+        EXPECT_EQ(rig.ctx.editor.viewOriginX, c.newOx) << gridColumn(c.clicked);
+        EXPECT_EQ(rig.ctx.editor.viewOriginY, c.newOy) << gridRow(c.clicked);
+        EXPECT_EQ(rig.ctx.circuit.elementCount(), 1) << "a right click places nothing";
+        // The element is drawn where the new view puts it.
+        ScreenPoint moved = test::pixelOf(rig, c.clicked);
+        EXPECT_EQ(rig.screen.pixel(moved.x + 8, moved.y), schematic::ElementColour);
+    }
+}
+
+TEST(EditorClick, AFullStoreRefusesToPlaceButStillOpensDialogs) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    for (int i = 0; i < Circuit::Capacity; ++i) addElement(ctx, 1, at(70, 72), at(71, 72));
+    ScreenPoint empty = inCell(rig, at(80, 80));
+    rig.backend.click(empty.x, empty.y);
+    test::dismissMessage(rig.backend);
+    test::finishClick(rig.backend);
+    ScreenPoint occupied = inCell(rig, at(70, 72));
+    test::DialogBox box = test::propertiesBox(rig, 1, occupied.x, occupied.y);
+    rig.backend.click(occupied.x, occupied.y);
+    test::chooseRow(rig.backend, box, 8);
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.circuit.elementCount(), Circuit::Capacity);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+    EXPECT_TRUE(ctx.editor.clickHit);
+}
+
+TEST(EditorClick, DeleteModeDeletesTheLastMatchAndNeverPlaces) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.settings.editAction = EditAction::remove;
+    addElement(ctx, 1, at(70, 72), at(71, 72));
+    addElement(ctx, 2, at(71, 72), at(70, 72));
+    ScreenPoint empty = inCell(rig, at(80, 80)), occupied = inCell(rig, at(70, 72));
+    rig.backend.click(empty.x, empty.y).call([&] {
+        EXPECT_EQ(ctx.circuit.elementCount(), 2);
+        EXPECT_FALSE(ctx.state.circuitChanged);
+    });
+    rig.backend.click(occupied.x, occupied.y);
+    test::runProgram(rig);
+    ASSERT_EQ(ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(ctx.circuit.element(1).type, 1);
+}
+
+TEST(EditorClick, APressThatArrivesWithAMovementActsOnce) {
+    Rig rig;
+    ScreenPoint p = inCell(rig, at(70, 72));
+    rig.backend.move(300, 200).moveAndPress(p.x, p.y).release();
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+    EXPECT_FALSE(rig.ctx.editor.clickHit) << "no dialog of the element just placed";
+}
+
+TEST(EditorClick, PlacementFlagsApplyToTheNewElement) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 11;  // a voltage source on a vertical edge, reflected
+    ctx.editor.placeReflect = true;
+    ScreenPoint p = inCell(rig, at(70, 72), 1);
+    rig.backend.click(p.x, p.y);
+    test::runProgram(rig);
+    ASSERT_EQ(ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(ctx.circuit.element(1).terminals, (Terminals{at(70, 73), at(70, 72), at(70, 73), at(70, 72)}))
+        << "t1 above t2";
+}
+
+TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    addElement(ctx, 7, at(70, 72), at(70, 73), at(71, 72));
+    ctx.editor.copyPending = true;
+    ctx.editor.copySource = 1;
+    bool pendingAfterYes = false;
+    for (GridPos cell : {at(75, 72), at(80, 72)}) {
+        ScreenPoint p = inCell(rig, cell);
+        rig.backend.click(p.x, p.y);
+        test::chooseRowByKeys(rig.backend, cell == at(75, 72) ? 2 : 1);  // Yes, then No
+        test::finishClick(rig.backend);
+        rig.backend.call([&, cell] {
+            if (cell == at(75, 72)) pendingAfterYes = ctx.editor.copyPending;
+        });
+    }
+    test::runProgram(rig);
+    EXPECT_TRUE(pendingAfterYes);
+    ASSERT_EQ(ctx.circuit.elementCount(), 3);
+    EXPECT_EQ(ctx.circuit.element(2).type, 7);
+    EXPECT_EQ(ctx.circuit.element(3).type, 7);
+    EXPECT_FALSE(ctx.editor.copyPending);
+}
+
+TEST(PlacementButtons, VerHorAndInvDoNothingForATwoTerminalType) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    rig.backend.idle();  // the button's wait for the release
+    showCurrentElement(ctx, 1, false);
+    rig.backend.click(476, 448).click(476, 466).click(506, 448);  // "Hor", "Ver", "Inv"
+    rig.backend.call([&] {
+        EXPECT_TRUE(ctx.editor.placeVertical);
+        EXPECT_FALSE(ctx.editor.placeHorizontal);
+        EXPECT_FALSE(ctx.editor.placeInvert);
+        EXPECT_EQ(rig.screen.pixel(469, 449), colour::LightGrey) << "drawn released";
+    });
+    rig.backend.click(506, 466);  // "Ref" works for every type
+    test::runProgram(rig);
+    EXPECT_TRUE(ctx.editor.placeReflect);
+}
+
+TEST(PlacementButtons, VerHorAndInvSetTheFlagsOfALargerType) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 4;
+    rig.backend.idle();
+    showCurrentElement(ctx, 4, false);
+    rig.backend.click(476, 448).click(506, 448).call([&] {
+        EXPECT_FALSE(ctx.editor.placeVertical);
+        EXPECT_TRUE(ctx.editor.placeHorizontal);
+        EXPECT_TRUE(ctx.editor.placeInvert);
+    });
+    rig.backend.click(476, 466).click(506, 448);
+    test::runProgram(rig);
+    EXPECT_TRUE(ctx.editor.placeVertical);
+    EXPECT_FALSE(ctx.editor.placeHorizontal);
+    EXPECT_FALSE(ctx.editor.placeInvert);
+
+    ctx.editor.placeInvert = true;
+    showCurrentElement(ctx, 1, false);
+    EXPECT_FALSE(ctx.editor.placeInvert) << "a two-terminal type switches Inv off";
+}
+
+TEST(PlacementButtons, TheEditorButtonGivesTheWorkAreaBackToTheEditor) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.state.editorMode = false;
+    addElement(ctx, 1, at(70, 72), at(71, 72));
+    rig.backend.click(440, 460);
+    test::runProgram(rig);
+    EXPECT_TRUE(ctx.state.editorMode);
+    EXPECT_EQ(rig.screen.pixel(16, 24), schematic::ElementColour) << "grid drawn";
+    EXPECT_EQ(rig.screen.pixel(120, 312), schematic::ElementColour) << "element drawn";
+    EXPECT_EQ(rig.screen.pixel(429, 447), colour::White) << "button released";
+}
+
+}  // namespace
+}  // namespace tirenka

@@ -1,0 +1,107 @@
+#pragma once
+// Helpers for the editor's tests: elements put straight into the store, the main loop
+// run over a script until the script ends, and where a dialog will stand.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "circuit/element_library.h"
+#include "circuit/ui/grid_view.h"
+#include "circuit/ui/properties_dialog.h"
+#include "shell/main_loop.h"
+#include "support/rig.h"
+#include "toolkit/dialog.h"
+
+namespace tirenka {
+
+inline void PrintTo(const ScreenPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+namespace test {
+
+inline GridPos at(int column, int row) { return makeGridPos(column, row); }
+
+// An element of the type with its defaults on t1, t2 (and t3 for larger types); t4 is
+// the corner opposite t1.
+inline Element makeElement(int type, GridPos t1, GridPos t2, GridPos t3 = 0) {
+    Element element = newElement(type);
+    if (elementType(type).terminalCount == 2)
+        element.terminals = {t1, t2, t1, t2};
+    else
+        element.terminals = {t1, t2, t3, static_cast<GridPos>(t2 + t3 - t1)};
+    return element;
+}
+
+inline int addElement(Context& ctx, int type, GridPos t1, GridPos t2, GridPos t3 = 0) {
+    ctx.circuit.append(makeElement(type, t1, t2, t3));
+    return ctx.circuit.elementCount();
+}
+
+// The main loop with the real hotspots; the end of the script ends it, and every step
+// of the script must have been played by then.
+inline void runProgram(Rig& rig) {
+    rig.backend.clearCloseRequest();
+    Dispatch dispatch = mainDispatch();
+    dispatch.closeRequested = [](Context& ctx) { ctx.state.quitRequested = true; };
+    runMainLoop(rig.ctx, dispatch);
+    EXPECT_TRUE(rig.backend.scriptDone()) << "the program stopped before its script ended";
+}
+
+// The screen point of a grid position in the current view.
+inline ScreenPoint pixelOf(const Rig& rig, GridPos p) { return gridToPixel(rig.ctx.editor, p); }
+
+// Inner-panel corner and size of a dialog, found by opening and closing it.
+struct DialogBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    int rowY(int k) const { return y + 15 + DialogRowHeight * (k - 1); }
+    int rowX() const { return x + 20; }
+};
+
+inline DialogBox probeDialog(Rig& rig, int x, int y, std::string_view title, const std::string& script) {
+    SavedRegion scratch;
+    openDialog(rig.ctx.gfx, x, y, title, script, scratch);
+    closeDialog(rig.ctx.gfx, scratch);
+    return {x, y, rig.ctx.gfx.dialogs.width, rig.ctx.gfx.dialogs.height};
+}
+
+// The properties dialog of element i opened by a click at (x, y).
+inline DialogBox propertiesBox(Rig& rig, int i, int x, int y) {
+    const Context& ctx = rig.ctx;
+    return probeDialog(rig, x, y, elementTypeName(ctx.circuit.element(i).type, ctx.settings.language),
+                       elementDialogScript(ctx, i));
+}
+
+// Chooses row k of a dialog that is about to open: one poll for its wait for release,
+// then a click on the row.
+inline void chooseRow(platform::HeadlessBackend& backend, const DialogBox& box, int row) {
+    backend.idle().click(box.rowX(), box.rowY(row));
+}
+
+// Answers a message box that is about to open: its wait for the release, then a click.
+inline void dismissMessage(platform::HeadlessBackend& backend) { backend.idle().quickClick().idle(); }
+
+// Chooses row k of a dialog that is about to open with the keyboard: the dialog puts
+// the pointer on its first row, each Down moves it one row, Enter picks.
+inline void chooseRowByKeys(platform::HeadlessBackend& backend, int row) {
+    std::vector<int> codes;
+    for (int k = 1; k < row; ++k) codes.insert(codes.end(), {0, 80});
+    codes.push_back(13);
+    backend.idle().keys(codes).idle(static_cast<int>(codes.size()));
+}
+
+// After a click in the work area that opened a dialog or a message: the editor's and
+// the main loop's waits for the release take one poll each.
+inline void finishClick(platform::HeadlessBackend& backend) { backend.idle(2); }
+
+// A click outside every dialog the editor opens.
+inline void clickOutside(platform::HeadlessBackend& backend) { backend.idle().click(630, 470); }
+
+// Counts pixels of a colour in a rectangle, corners inclusive.
+inline int countPixels(const platform::Screen& screen, int colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += screen.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace test
+}  // namespace tirenka

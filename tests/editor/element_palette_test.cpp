@@ -1,0 +1,113 @@
+#include "circuit/ui/element_palette.h"
+
+#include <gtest/gtest.h>
+
+#include "circuit/ui/editor_buttons.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "editor_fixture.h"
+#include "platform/codepage860.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+namespace {
+
+using test::Rig;
+
+constexpr int PaletteX = 412, PaletteY = 460;  // inside the current-element button
+
+TEST(ElementPalette, TypeListsNumberTheTypesInTwoCharacters) {
+    EXPECT_EQ(buildTypeList(Portuguese, 1, 3), " 1Resistor! 2Indutor! 3Capacitor");
+    EXPECT_EQ(buildTypeList(English, 8, 11), " 8Bjt-pnp! 9Mosfet-n!10Mosfet-p!11Voltage");
+    EXPECT_EQ(buildTypeList(Portuguese, 11, 11), utf8ToCp860("11Tensão"));
+    EXPECT_EQ(buildTypeList(English, 29, 29), "29Jump 9");
+}
+
+struct Palette {
+    test::DialogBox main, group;
+};
+
+// Where the palette's dialogs will stand, the group of the given title and types.
+Palette probePalette(Rig& rig, const char* groupTitle, int first, int last) {
+    const std::string main = buildTypeList(English, 1, 6) + "!--!77Transistors!78Sources!79Connections";
+    return {test::probeDialog(rig, 220, 200, "Elements", main),
+            test::probeDialog(rig, 350, 230, groupTitle, buildTypeList(English, first, last))};
+}
+
+// The press and release of the current-element button take one poll each.
+void pressPaletteButton(platform::HeadlessBackend& backend) { backend.click(PaletteX, PaletteY).idle(); }
+
+// Black caption pixels on the face of the "Inv" button: none while it is disabled.
+int invCaptionPixels(const Rig& rig) { return test::countPixels(rig.screen, colour::Black, 496, 444, 506, 451); }
+
+TEST(ElementPalette, ATransistorComesThroughItsGroup) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    Palette palette = probePalette(rig, "Transistors", 7, 10);
+    pressPaletteButton(rig.backend);
+    test::chooseRow(rig.backend, palette.main, 8);   // "Transistors"
+    test::chooseRow(rig.backend, palette.group, 2);  // "Bjt-pnp"
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.editor.currentType, 8);
+    EXPECT_GT(invCaptionPixels(rig), 0) << "Inv is active";
+}
+
+TEST(ElementPalette, GroundComesThroughConnectionsAndDisablesTheOrientation) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 4;
+    ctx.editor.placeInvert = true;
+    Palette palette = probePalette(rig, "Connections", 17, 29);
+    pressPaletteButton(rig.backend);
+    test::chooseRow(rig.backend, palette.main, 10);  // "Connections"
+    test::chooseRow(rig.backend, palette.group, 1);  // "Ground"
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.editor.currentType, 17);
+    EXPECT_FALSE(ctx.editor.placeInvert);
+    EXPECT_EQ(invCaptionPixels(rig), 0);
+}
+
+TEST(ElementPalette, AClickOutsideKeepsTheTypeButStillEndsWireAndDeleteModes) {
+    struct Case {
+        const char* name;
+        int groupRow;  // 0: the click outside is in the main dialog
+    } cases[] = {{"outside the main dialog", 0}, {"outside the sources", 9}};
+    for (const Case& c : cases) {
+        Rig rig;
+        Context& ctx = rig.ctx;
+        ctx.editor.currentType = 3;
+        ctx.settings.wireMode = true;
+        ctx.settings.editAction = EditAction::remove;
+        Palette palette = probePalette(rig, "Sources", 11, 16);
+        pressPaletteButton(rig.backend);
+        if (c.groupRow) test::chooseRow(rig.backend, palette.main, c.groupRow);
+        test::clickOutside(rig.backend);
+        test::runProgram(rig);
+        EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
+        EXPECT_EQ(ctx.editor.currentType, 3) << c.name;
+        EXPECT_FALSE(ctx.settings.wireMode) << c.name;
+        EXPECT_EQ(ctx.settings.editAction, EditAction::include) << c.name;
+    }
+}
+
+TEST(ElementPalette, TheScreenUnderThePaletteComesBack) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ctx.editor.currentType = 2;
+    redrawSchematic(ctx);
+    rig.backend.idle();  // the button's wait for the release
+    showCurrentElement(ctx, 2, false);
+    std::vector<uint8_t> before(rig.screen.row(0), rig.screen.row(440));
+    Palette palette = probePalette(rig, "Transistors", 7, 10);
+    pressPaletteButton(rig.backend);
+    test::chooseRow(rig.backend, palette.main, 8);
+    test::clickOutside(rig.backend);
+    test::runProgram(rig);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.editor.currentType, 2);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), rig.screen.row(0)));
+}
+
+}  // namespace
+}  // namespace tirenka

@@ -1,0 +1,290 @@
+#include "circuit/ui/properties_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "circuit/ui/schematic_drawing.h"
+#include "editor_fixture.h"
+#include "platform/codepage860.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+namespace {
+
+using test::addElement;
+using test::at;
+using test::Rig;
+
+constexpr int ClickX = 200, ClickY = 300;
+
+// Rows of a component's dialog: name, separator, the values, separator, actions.
+int valueRow(int j) { return 2 + j; }
+int actionRow(int type, int k) { return 3 + elementType(type).paramCount + k; }  // k = 1 is Copy
+
+// The dialog of element i as a click at (ClickX, ClickY) opens it; the first poll is
+// the dialog's own wait for the release of that click.
+test::DialogBox openAt(Rig& rig, int i) {
+    rig.ctx.pointer = {ClickX, ClickY, 1, ClickX, ClickY};
+    rig.backend.idle();
+    return test::propertiesBox(rig, i, ClickX, ClickY);
+}
+
+// Clears the field (Delete) and types the text; the first poll reads the pointer.
+void typeValue(platform::HeadlessBackend& b, const std::string& text, bool firstAttempt = true) {
+    if (firstAttempt) b.idle();
+    b.keys({0, 83}).text(text).key(13);
+}
+
+TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
+    struct Case {
+        const char* name;
+        int type;
+        int language;
+        const char* script;  // UTF-8
+    } cases[] = {
+        {"resistor", 1, Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!95- Deletar!97- Refletir!98- Ok"},
+        {"voltage source", 11, English,
+         "90Name : V    !--!01V    : 1!02Type : AC!--!94- Copy!95- Delete!97- Reflex!98- Ok"},
+        {"voltage source in Portuguese", 11, Portuguese,
+         "90Nome : V    !--!01V    : 1!02Tipo : AC!--!94- Copiar!95- Deletar!97- Refletir!98- Ok"},
+        {"op-amp can be inverted", 6, English,
+         "90Name : A    !--!01GB (Hz) : 1e6!02Rout    : 75!--!94- Copy!95- Delete!96- Invert!97- Reflex!98- Ok"},
+        {"wire", 18, English, "95- Delete!98- Ok"},
+        {"ground", 17, Portuguese, "94- Copiar!95- Deletar!97- Refletir!98- Ok"},
+        {"cross", 20, English, "94- Copy!95- Delete!97- Reflex!98- Ok"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.settings.language = c.language;
+        int i = addElement(rig.ctx, c.type, at(70, 70), at(70, 71), at(71, 70));
+        if (c.type == 1) {
+            rig.ctx.circuit.element(i).name = "R1";
+            rig.ctx.circuit.element(i).params[0] = "1000";
+        }
+        EXPECT_EQ(elementDialogScript(rig.ctx, i), utf8ToCp860(c.script)) << c.name;
+    }
+}
+
+TEST(PropertiesScript, InvertIsOfferedForLargerComponentsOnly) {
+    Rig rig;
+    for (int type = 1; type <= ElementTypeCount; ++type) {
+        int i = addElement(rig.ctx, type, at(70, 70), at(70, 71), at(71, 70));
+        bool offered = elementDialogScript(rig.ctx, i).find("!96") != std::string::npos;
+        bool expected = (type >= 4 && type <= 10) || (type >= 13 && type <= 16);
+        EXPECT_EQ(offered, expected) << type;
+    }
+}
+
+TEST(PropertiesScript, TheTransformersColonsLineUp) {
+    Rig rig;
+    int i = addElement(rig.ctx, 4, at(70, 70), at(70, 71), at(71, 70));
+    openAt(rig, i);
+    // Items 3..5 are the three values with codes 1, 2, 3.
+    const DialogState& d = rig.ctx.gfx.dialogs;
+    for (int k = 3; k <= 5; ++k) {
+        EXPECT_EQ(d.item(k).code, k - 2);
+        EXPECT_EQ(d.item(k).text.find(':'), 4u) << d.item(k).text;
+    }
+    EXPECT_EQ(d.item(3).text, "L1  : 1");
+    EXPECT_EQ(d.item(5).text, "M   : 0.9");
+}
+
+TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
+    struct Case {
+        int type;
+        int field;
+        std::vector<std::string> attempts;  // all but the last rejected
+    } cases[] = {
+        {1, 1, {"1e10", "1e9"}},
+        {1, 1, {"1e-13", "0"}},
+        {1, 1, {"-1e-13", "", "1.5e9", "-1e9"}},
+        {1, 1, {"1e-12"}},
+        {11, 2, {"DC", "Ac", "ac"}},
+        {11, 2, {"AC"}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        int i = addElement(rig.ctx, c.type, at(70, 70), at(71, 70));
+        test::DialogBox box = openAt(rig, i);
+        test::chooseRow(rig.backend, box, valueRow(c.field));
+        for (size_t k = 0; k < c.attempts.size(); ++k) {
+            typeValue(rig.backend, c.attempts[k], k == 0);
+            if (k + 1 < c.attempts.size()) test::dismissMessage(rig.backend);
+        }
+        test::chooseRow(rig.backend, box, actionRow(c.type, 4));  // Ok
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone()) << c.attempts.back();
+        EXPECT_EQ(rig.ctx.circuit.element(i).params[static_cast<size_t>(c.field - 1)], c.attempts.back());
+        EXPECT_EQ(rig.backend.beeps(), static_cast<int>(c.attempts.size()) - 1) << c.attempts.back();
+        EXPECT_FALSE(rig.ctx.state.invalidData);
+    }
+}
+
+TEST(PropertiesDialog, EscapeBringsBackTheRejectedTextWhichIsRejectedAgain) {
+    Rig rig;
+    int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+    test::DialogBox box = openAt(rig, i);
+    test::chooseRow(rig.backend, box, valueRow(1));
+    typeValue(rig.backend, "1e10");
+    test::dismissMessage(rig.backend);
+    rig.backend.text("5").key(27).call([&] {
+        EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e10") << "the element holds the rejected text";
+        EXPECT_TRUE(rig.ctx.state.invalidData);
+    });
+    test::dismissMessage(rig.backend);
+    rig.backend.keys({8, 8}).text("9").key(13);  // "1e9"
+    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    editElement(rig.ctx, i);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e9");
+    EXPECT_EQ(rig.backend.beeps(), 2);
+}
+
+TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
+    struct Case {
+        const char* name;
+        int type;
+        const char* typed;  // nullptr: Enter without typing
+        bool circuitChanged, resultsValid, nodesNumbered;
+        double analysisNode;
+    } cases[] = {
+        {"resistor 1000 to 0", 1, "0", true, false, false, 1},
+        {"resistor 1000 to 2000", 1, "2000", true, false, true, 3},
+        {"inductor 1000 to 0", 2, "0", true, false, false, 1},
+        {"capacitor 1000 to 0: no short", 3, "0", true, false, true, 3},
+        {"the same text again", 1, "1000", false, true, true, 3},
+        {"Enter without typing", 1, nullptr, false, true, true, 3},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        Context& ctx = rig.ctx;
+        int i = addElement(ctx, c.type, at(70, 70), at(71, 70));
+        ctx.circuit.element(i).params[0] = "1000";
+        ctx.state.resultsValid = ctx.state.nodesNumbered = true;
+        ctx.settings.analysisNode = 3;
+        test::DialogBox box = openAt(rig, i);
+        test::chooseRow(rig.backend, box, valueRow(1));
+        if (c.typed)
+            typeValue(rig.backend, c.typed);
+        else
+            rig.backend.idle().key(13);
+        if (c.analysisNode == 1) test::dismissMessage(rig.backend);  // "Nodes changed"
+        test::chooseRow(rig.backend, box, actionRow(c.type, 4));
+        editElement(ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
+        EXPECT_EQ(ctx.state.circuitChanged, c.circuitChanged) << c.name;
+        EXPECT_EQ(ctx.state.resultsValid, c.resultsValid) << c.name;
+        EXPECT_EQ(ctx.state.nodesNumbered, c.nodesNumbered) << c.name;
+        EXPECT_EQ(ctx.settings.analysisNode, c.analysisNode) << c.name;
+    }
+}
+
+TEST(PropertiesDialog, RenamingKeepsTheCodeLetterAndTheResults) {
+    Rig rig, fresh;
+    Context& ctx = rig.ctx;
+    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    redrawSchematic(ctx);
+    ctx.state.resultsValid = true;
+    test::DialogBox box = openAt(rig, i);
+    test::chooseRow(rig.backend, box, 1);
+    rig.backend.idle().keys({8, 8, 8}).text("X1!Z9").key(13);  // "!" is not allowed; at most 5
+    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    editElement(ctx, i);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.circuit.element(i).name, "RX1Z9");
+    EXPECT_TRUE(ctx.state.circuitChanged);
+    EXPECT_TRUE(ctx.state.resultsValid);
+    // With names shown the schematic is redrawn with the new name.
+    addElement(fresh.ctx, 1, at(70, 70), at(71, 70));
+    fresh.ctx.circuit.element(1).name = "RX1Z9";
+    redrawSchematic(fresh.ctx);
+    EXPECT_TRUE(std::equal(fresh.screen.row(0), fresh.screen.row(434), rig.screen.row(0)));
+}
+
+TEST(PropertiesDialog, AClickOutsideShowsTheDialogAgainInThePlace) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    redrawSchematic(ctx);
+    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    test::DialogBox box = openAt(rig, i);
+    int opened = 0;
+    test::clickOutside(rig.backend);
+    rig.backend.call([&] {
+        ++opened;
+        // The second dialog stands where the first stood: its face shows at the same rows.
+        EXPECT_EQ(rig.screen.pixel(box.x + 5, box.rowY(1) - 6), colour::Grey);
+    });
+    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    editElement(ctx, i);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_FALSE(ctx.state.circuitChanged);
+    EXPECT_FALSE(ctx.editor.copyPending);
+}
+
+TEST(PropertiesDialog, ActionsEitherEndTheDialogOrShowItAgain) {
+    struct Case {
+        const char* name;
+        int type;
+        int row;       // the action chosen first
+        bool endsDialog;
+        int elementsLeft;
+        bool reflected, inverted, copyPending;
+    } cases[] = {
+        {"wire: Delete", 18, 1, true, 0, false, false, false},
+        {"wire: Ok", 18, 2, true, 1, false, false, false},
+        {"ground: Reflex closes it", 17, 3, true, 1, true, false, false},
+        {"ground: Copy", 17, 1, true, 1, false, false, true},
+        {"resistor: Reflex shows it again", 1, actionRow(1, 3), false, 1, true, false, false},
+        {"transformer: Invert shows it again", 4, actionRow(4, 3), false, 1, false, true, false},
+        {"transformer: Delete", 4, actionRow(4, 2), true, 0, false, false, false},
+        {"transformer: Copy", 4, actionRow(4, 1), true, 1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        Context& ctx = rig.ctx;
+        int i = addElement(ctx, c.type, at(70, 70), at(70, 71), at(71, 70));
+        const Element before = ctx.circuit.element(i);
+        test::DialogBox box = openAt(rig, i);
+        test::chooseRow(rig.backend, box, c.row);
+        if (!c.endsDialog) test::chooseRow(rig.backend, box, actionRow(c.type, c.type == 4 ? 5 : 4));
+        editElement(ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
+        ASSERT_EQ(ctx.circuit.elementCount(), c.elementsLeft) << c.name;
+        EXPECT_EQ(ctx.editor.copyPending, c.copyPending) << c.name;
+        if (c.copyPending) {
+            EXPECT_EQ(ctx.editor.copySource, i) << c.name;
+        }
+        if (c.elementsLeft == 0) continue;
+        auto expected = before.terminals;
+        if (c.inverted) std::swap(expected[0], expected[2]), std::swap(expected[1], expected[3]);
+        if (c.reflected) std::swap(expected[0], expected[1]), std::swap(expected[2], expected[3]);
+        EXPECT_EQ(ctx.circuit.element(i).terminals, expected) << c.name;
+    }
+}
+
+TEST(PropertiesDialog, ItsActionsTakeItsOwnElementWhereAnotherSharesTheClick) {
+    // Two transformers side by side: a click in the first one's cell matches both; its
+    // dialog belongs to the first, and so do Invert and Delete.
+    Rig rig;
+    Context& ctx = rig.ctx;
+    addElement(ctx, 4, at(70, 70), at(70, 71), at(71, 70));
+    addElement(ctx, 4, at(71, 70), at(71, 71), at(72, 70));
+    ctx.circuit.element(1).name = "N1";
+    ctx.circuit.element(2).name = "N2";
+    ctx.editor.clickPoints = {at(70, 70), at(70, 71), at(71, 70), at(71, 71)};
+    const auto secondBefore = ctx.circuit.element(2).terminals;
+    test::DialogBox box = openAt(rig, 1);
+    test::chooseRow(rig.backend, box, actionRow(4, 3));  // Invert
+    test::chooseRow(rig.backend, box, actionRow(4, 2));  // Delete
+    editElement(ctx, 1);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    ASSERT_EQ(ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(ctx.circuit.element(1).name, "N2");
+    EXPECT_EQ(ctx.circuit.element(1).terminals, secondBefore);
+}
+
+}  // namespace
+}  // namespace tirenka
