@@ -3,6 +3,7 @@
 
 #include "circuit/ui/editor_buttons.h"
 #include "circuit/ui/editor_pointer.h"
+#include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "toolkit/panels.h"
@@ -220,6 +221,54 @@ TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
     EXPECT_EQ(ctx.circuit.element(2).type, 7);
     EXPECT_EQ(ctx.circuit.element(3).type, 7);
     EXPECT_FALSE(ctx.editor.copyPending);
+}
+
+TEST(EditorClick, ACopyOfALargerElementLandsWholeInTheWindow) {
+    // With a resistor current, the top row of cells takes resistors but not a copied
+    // transformer, which would reach above the window.
+    struct Case {
+        const char* name;
+        bool copying;
+        int elementsAfter;
+    } cases[] = {{"a resistor on the top row", false, 2}, {"a copied transformer there", true, 1}};
+    for (const Case& c : cases) {
+        Rig rig;
+        Context& ctx = rig.ctx;
+        addElement(ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+        ctx.editor.copyPending = c.copying;
+        ctx.editor.copySource = 1;
+        rig.backend.click(16 * 10 + 8, 22);
+        test::runProgram(rig);
+        ASSERT_EQ(ctx.circuit.elementCount(), c.elementsAfter) << c.name;
+        for (int i = 1; i <= ctx.circuit.elementCount(); ++i)
+            EXPECT_TRUE(isElementVisible(ctx.editor, ctx.circuit.element(i))) << c.name;
+    }
+}
+
+TEST(EditorClick, ACopyWhoseSourceWasDeletedEnds) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    addElement(ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+    ctx.editor.copyPending = true;
+    ctx.editor.copySource = 3;
+    ScreenPoint p = inCell(rig, at(80, 80));
+    rig.backend.click(p.x, p.y);
+    test::runProgram(rig);
+    ASSERT_EQ(ctx.circuit.elementCount(), 2);
+    EXPECT_EQ(ctx.circuit.element(2).type, 1) << "the current type";
+    EXPECT_FALSE(ctx.editor.copyPending) << "and no question whether to go on";
+    EXPECT_EQ(rig.backend.beeps(), 0);
+}
+
+TEST(EditorClick, EnterClicksAndSpaceMovesTheView) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    ScreenPoint p = inCell(rig, at(70, 72));
+    rig.backend.move(p.x, p.y).key(13).idle(2).key(32).idle(2);
+    test::runProgram(rig);
+    EXPECT_EQ(ctx.circuit.elementCount(), 1);
+    EXPECT_EQ(ctx.editor.viewOriginX, 50);
+    EXPECT_EQ(ctx.editor.viewOriginY, 59);
 }
 
 TEST(PlacementButtons, VerHorAndInvDoNothingForATwoTerminalType) {
