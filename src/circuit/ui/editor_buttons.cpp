@@ -21,10 +21,10 @@ ScreenPoint iconOffset(const EditorState& e) {
 void drawOrientationButtons(Context& ctx, bool twoTerminals) {
     Graphics& g = ctx.gfx;
     EditorState& e = ctx.editor;
-    const std::string vertical = captionText(ctx, caption::Vertical);
-    const std::string horizontal = captionText(ctx, caption::Horizontal);
-    const std::string invert = captionText(ctx, caption::Invert);
-    drawCaptionButton(g, 494, 461, captionText(ctx, caption::Reflect), e.placeReflect);
+    const std::string vertical = captionText(ctx, captionEntry::Vertical);
+    const std::string horizontal = captionText(ctx, captionEntry::Horizontal);
+    const std::string invert = captionText(ctx, captionEntry::Invert);
+    drawCaptionButton(g, 494, 461, captionText(ctx, captionEntry::Reflect), e.placeReflect);
     if (twoTerminals) {
         g.captionColour = colour::White;
         drawCaptionButton(g, 464, 461, vertical, false);

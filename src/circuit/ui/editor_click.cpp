@@ -37,8 +37,8 @@ void setClickPoints(Context& ctx, int terminalCount) {
 
 void reportFullStore(Context& ctx) {
     releaseButtons(ctx);
-    showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, labelText(ctx, label::Error),
-                "01" + messageText(ctx, message::TooManyElements), true);
+    showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, labelText(ctx, labelEntry::Error),
+                "01" + messageText(ctx, messageEntry::TooManyElements), true);
 }
 
 void placeAtClick(Context& ctx) {

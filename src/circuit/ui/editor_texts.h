@@ -7,7 +7,7 @@
 
 namespace tirenka {
 
-namespace label {
+namespace labelEntry {
 inline constexpr int Error = 2;
 inline constexpr int Transistors = 23;
 inline constexpr int Sources = 24;
@@ -20,22 +20,22 @@ inline constexpr int Reflect = 30;
 inline constexpr int Invert = 31;
 inline constexpr int Ok = 32;
 inline constexpr int SignalType = 33;
-}  // namespace label
+}  // namespace labelEntry
 
-namespace message {
+namespace messageEntry {
 inline constexpr int TooManyNodes = 3;
 inline constexpr int NumberingNodes = 8;
 inline constexpr int InvalidParameter = 9;
 inline constexpr int TooManyElements = 12;
-}  // namespace message
+}  // namespace messageEntry
 
-namespace caption {
+namespace captionEntry {
 inline constexpr int Reflect = 13;
 inline constexpr int Invert = 14;
 inline constexpr int Vertical = 15;
 inline constexpr int Horizontal = 16;
 inline constexpr int Nodes = 20;
-}  // namespace caption
+}  // namespace captionEntry
 
 inline std::string labelText(const Context& ctx, int entry) {
     return std::string(text(TextTableId::Label, entry, ctx.settings.language));

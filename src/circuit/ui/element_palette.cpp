@@ -17,9 +17,9 @@ struct PaletteGroup {
 };
 
 constexpr PaletteGroup Groups[] = {
-    {77, label::Transistors, 7, 10},
-    {78, label::Sources, 11, 16},
-    {79, label::Connections, 17, 29},
+    {77, labelEntry::Transistors, 7, 10},
+    {78, labelEntry::Sources, 11, 16},
+    {79, labelEntry::Connections, 17, 29},
 };
 
 std::string mainScript(const Context& ctx) {
@@ -62,7 +62,7 @@ void openElementPalette(Context& ctx) {
     showCurrentElement(ctx, e.currentType, false);
 
     SavedRegion saved;
-    e.currentType = runDialog(ctx.gfx, 220, 200, labelText(ctx, label::Elements), script, saved, false);
+    e.currentType = runDialog(ctx.gfx, 220, 200, labelText(ctx, labelEntry::Elements), script, saved, false);
     runGroupDialog(ctx);
     if (e.currentType == 0) e.currentType = previousType;
     closeDialog(ctx.gfx, saved);

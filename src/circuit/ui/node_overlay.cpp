@@ -53,7 +53,7 @@ void drawGroundLabel(Context& ctx, ScreenPoint at) {
 }
 
 void numberNodesWithWaitBox(Context& ctx) {
-    showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, message::NumberingNodes));
+    showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::NumberingNodes));
     if (auto numbering = numberNodes(ctx.circuit)) {
         ctx.state.nodesNumbered = numbering->nodesNumbered;
         ctx.state.tooManyNodes = numbering->tooManyNodes;
@@ -64,11 +64,11 @@ void numberNodesWithWaitBox(Context& ctx) {
 }  // namespace
 
 void showNodeNumbers(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 369, 461, captionText(ctx, caption::Nodes));
+    clickCaptionButton(ctx.gfx, 369, 461, captionText(ctx, captionEntry::Nodes));
     if (ctx.circuit.elementCount() == 0 || !ctx.state.editorMode) return;
     numberNodesWithWaitBox(ctx);
     if (ctx.state.tooManyNodes)
-        showMessage(ctx.gfx, 220, 200, labelText(ctx, label::Error), "01" + messageText(ctx, message::TooManyNodes),
+        showMessage(ctx.gfx, 220, 200, labelText(ctx, labelEntry::Error), "01" + messageText(ctx, messageEntry::TooManyNodes),
                     true);
     ctx.gfx.hidePointer();
     redrawSchematic(ctx);

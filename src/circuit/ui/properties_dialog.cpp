@@ -18,12 +18,12 @@ std::string action(const Context& ctx, int code, int entry) {
 }
 
 std::string componentLines(const Context& ctx, const Element& element) {
-    std::string script = std::to_string(propertyCode::Name) + labelText(ctx, label::Name) + " : " +
+    std::string script = std::to_string(propertyCode::Name) + labelText(ctx, labelEntry::Name) + " : " +
                          (element.name + "     ").substr(0, 5) + "!--";
     const int count = elementType(element.type).paramCount;
     for (int j = 1; j <= count; ++j) {
         std::string name = parseTemplateField(element.type, j).name;
-        if (isSignalTypeField(element.type, j)) name = labelText(ctx, label::SignalType);
+        if (isSignalTypeField(element.type, j)) name = labelText(ctx, labelEntry::SignalType);
         script += "!0" + std::to_string(j) + name + " : " + element.params[static_cast<size_t>(j - 1)];
     }
     return script + "!--";
@@ -35,18 +35,29 @@ bool endsDialog(int code, int type) {
     return code == Copy || code == Delete || code == Ok || (code == Reflect && !isComponentType(type));
 }
 
+// What a choice does once the dialog is off the screen. The actions take the element
+// whose dialog this is, even where another element shares the clicked edge.
+void applyChoice(Context& ctx, int i, int code) {
+    using namespace propertyCode;
+    ctx.editor.copyPending = code == Copy;
+    if (code == Copy) ctx.editor.copySource = i;
+    if (code == Delete) deleteElement(ctx, i);
+    if (code == Invert) invertElement(ctx, i);
+    if (code == Reflect) reflectElement(ctx, i);
+}
+
 }  // namespace
 
 std::string elementDialogScript(const Context& ctx, int i) {
     using namespace propertyCode;
     const Element& element = ctx.circuit.element(i);
     const int type = element.type;
-    const std::string del = action(ctx, Delete, label::Delete), ok = action(ctx, Ok, label::Ok);
+    const std::string del = action(ctx, Delete, labelEntry::Delete), ok = action(ctx, Ok, labelEntry::Ok);
     if (type == Wire) return del.substr(1) + ok;
     std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
-    script += action(ctx, Copy, label::Copy).substr(1) + del;
-    if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, label::Invert);
-    return script + action(ctx, Reflect, label::Reflect) + ok;
+    script += action(ctx, Copy, labelEntry::Copy).substr(1) + del;
+    if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, labelEntry::Invert);
+    return script + action(ctx, Reflect, labelEntry::Reflect) + ok;
 }
 
 void editElement(Context& ctx, int i) {
@@ -64,14 +75,7 @@ void editElement(Context& ctx, int i) {
         nameEdited = nameEdited || code == Name;
         ctx.gfx.showPointer();
         closeDialog(ctx.gfx, saved);
-
-        ctx.editor.copyPending = code == Copy;
-        if (code == Copy) ctx.editor.copySource = i;
-        // The actions take the element whose dialog this is, even where another
-        // element shares the clicked edge.
-        if (code == Delete) deleteElement(ctx, i);
-        if (code == Invert) invertElement(ctx, i);
-        if (code == Reflect) reflectElement(ctx, i);
+        applyChoice(ctx, i, code);
         if (endsDialog(code, type)) break;
     }
     releaseButtons(ctx);

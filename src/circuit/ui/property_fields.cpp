@@ -20,7 +20,7 @@ CharSet numberChars() { return CharSet::of("+-.Ee") | CharSet::range('0', '9'); 
 void editName(Context& ctx, Element& element, const PointerReading& at) {
     std::string edited = element.name;
     // The first character, the type's code letter, cannot be erased.
-    editTextField(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, label::Name) + " : ", edited, 1,
+    editTextField(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, labelEntry::Name) + " : ", edited, 1,
                   static_cast<int>(ElementNameMax), nameChars());
     edited = edited.substr(0, ElementNameMax);
     if (edited == element.name) return;
@@ -36,7 +36,7 @@ struct ParameterPrompt {
 
 ParameterPrompt promptFor(const Context& ctx, int type, int j) {
     if (isSignalTypeField(type, j))
-        return {"   " + labelText(ctx, label::SignalType) + " :   ", letterChars(), true};
+        return {"   " + labelText(ctx, labelEntry::SignalType) + " :   ", letterChars(), true};
     return {"   " + parseTemplateField(type, j).name + " :   ", numberChars(), false};
 }
 
@@ -51,8 +51,8 @@ void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, c
         if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
         ctx.state.invalidData = !ok;
         if (ok) return;
-        showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, label::Error),
-                    "01" + messageText(ctx, message::InvalidParameter), false);
+        showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, labelEntry::Error),
+                    "01" + messageText(ctx, messageEntry::InvalidParameter), false);
     }
 }
 
