@@ -2,6 +2,7 @@
 // True-colour pictures: one 0xAARRGGBB word per pixel, in memory the caller owns, and
 // the rectangles of them that changed.
 #include <cstdint>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -25,7 +26,24 @@ struct Box {
     Box clippedTo(int width, int height) const;
 };
 
+// The pixels of the screen that changed, as a span of each row.
+class Damage {
+public:
+    Damage();
+    void add(const Box& box);  // clipped to the screen
+    void addAll();
+    const Box& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
+    const Box& bounds() const { return bounds_; }
+
+private:
+    std::vector<Box> rows_;
+    Box bounds_;
+};
+
 uint32_t opaque(Rgb8 colour);
+
+// Where a box of the screen lands at the scale with screen pixel (0, 0) at the origin.
+Box scaled(const Box& box, int scale, int originX, int originY);
 
 // Copies a box of the source, each pixel as a square of scale x scale, to the output
 // with source pixel (0, 0) at origin; clipped to the output. Returns the output box.

@@ -9,9 +9,13 @@ namespace {
 constexpr std::size_t PixelCount = static_cast<std::size_t>(Screen::Width) * Screen::Height;
 }
 
-ScreenFrame::ScreenFrame() : indices_(PixelCount, 0), pixels_(PixelCount, 0), rowColours_(Screen::Height, 0) {}
+ScreenFrame::ScreenFrame()
+    : indices_(PixelCount, 0),
+      pixels_(PixelCount, 0),
+      rowColours_(Screen::Height, 0),
+      colourSpans_(static_cast<std::size_t>(Screen::Height) * 16) {}
 
-Box ScreenFrame::update(const Screen& screen) {
+void ScreenFrame::update(const Screen& screen, Damage& damage) {
     uint16_t changedColours = converted_ ? 0 : 0xffff;
     std::array<uint32_t, 16> palette{};
     for (int c = 0; c < 16; ++c) {
@@ -19,37 +23,60 @@ Box ScreenFrame::update(const Screen& screen) {
         if (palette[c] != palette_[c]) changedColours |= static_cast<uint16_t>(1u << c);
     }
     palette_ = palette;
-    Box changed;
     for (int y = 0; y < Screen::Height; ++y) {
         const uint8_t* row = screen.row(y);
         bool pixelsChanged = !converted_ || std::memcmp(row, &indices_[static_cast<std::size_t>(y) * Screen::Width],
                                                         Screen::Width) != 0;
-        if (pixelsChanged || (rowColours_[y] & changedColours) != 0) changed.add(updateRow(screen, y));
+        if (pixelsChanged || (rowColours_[y] & changedColours) != 0)
+            damage.add(updateRow(screen, y, changedColours, pixelsChanged));
     }
     converted_ = true;
-    return changed;
 }
 
-// Converts one row; returns the span of it whose colour changed.
-Box ScreenFrame::updateRow(const Screen& screen, int y) {
+// Converts the span of a row from its first to its last pixel whose index or colour
+// changed, and returns that span.
+Box ScreenFrame::updateRow(const Screen& screen, int y, uint16_t changedColours, bool pixelsChanged) {
     const uint8_t* row = screen.row(y);
     uint8_t* indices = &indices_[static_cast<std::size_t>(y) * Screen::Width];
     uint32_t* pixels = &pixels_[static_cast<std::size_t>(y) * Screen::Width];
+    Box span = paletteSpan(y, changedColours);
+    if (pixelsChanged) {
+        int first = 0, last = Screen::Width - 1;
+        while (first <= last && (row[first] & 15) == indices[first]) ++first;
+        while (last > first && (row[last] & 15) == indices[last]) --last;
+        for (int x = first; x <= last; ++x) indices[x] = row[x] & 15;
+        span.add(Box{first, y, last, y});
+        measureColours(y);
+        span.add(paletteSpan(y, changedColours));  // colours that are new in the row
+    }
+    for (int x = span.x1; x <= span.x2; ++x) pixels[x] = palette_[indices[x]];
+    return span;
+}
+
+// Where the row holds one of the colours.
+Box ScreenFrame::paletteSpan(int y, uint16_t colours) const {
+    Box span;
+    colours &= rowColours_[y];
+    for (int c = 0; c < 16; ++c) {
+        if (((colours >> c) & 1) == 0) continue;
+        const ColourSpan& at = colourSpans_[static_cast<std::size_t>(y) * 16 + c];
+        span.add(Box{at.first, y, at.last, y});
+    }
+    return span;
+}
+
+void ScreenFrame::measureColours(int y) {
+    const uint8_t* indices = &indices_[static_cast<std::size_t>(y) * Screen::Width];
+    ColourSpan* spans = &colourSpans_[static_cast<std::size_t>(y) * 16];
+    std::fill(spans, spans + 16, ColourSpan{});
     uint16_t colours = 0;
-    int first = Screen::Width, last = -1;
     for (int x = 0; x < Screen::Width; ++x) {
-        uint8_t index = row[x] & 15;
-        uint32_t colour = palette_[index];
-        colours |= static_cast<uint16_t>(1u << index);
-        indices[x] = index;
-        if (pixels[x] != colour || !converted_) {
-            pixels[x] = colour;
-            first = std::min(first, x);
-            last = x;
-        }
+        ColourSpan& span = spans[indices[x]];
+        if (span.last < 0) span.first = static_cast<int16_t>(x);
+        span.last = static_cast<int16_t>(x);
+        colours |= static_cast<uint16_t>(1u << indices[x]);
     }
     rowColours_[y] = colours;
-    return Box{first, y, last, y};
 }
 
 }  // namespace tirenka::platform

@@ -12,20 +12,27 @@
 namespace tirenka::platform {
 
 class ScreenFrame {
+    struct ColourSpan {
+        int16_t first = 0, last = -1;
+    };
+
 public:
     ScreenFrame();
 
-    // Brings the frame up to date; returns the box of pixels whose colour changed
-    // (everything at the first update).
-    Box update(const Screen& screen);
+    // Brings the frame up to date and adds the pixels that may have changed colour to
+    // the damage (everything at the first update).
+    void update(const Screen& screen, Damage& damage);
     FrameView view() { return FrameView{pixels_.data()}; }
 
 private:
-    Box updateRow(const Screen& screen, int y);
+    Box updateRow(const Screen& screen, int y, uint16_t changedColours, bool pixelsChanged);
+    Box paletteSpan(int y, uint16_t changedColours) const;
+    void measureColours(int y);
 
     std::vector<uint8_t> indices_;      // screen memory as last converted
     std::vector<uint32_t> pixels_;
     std::vector<uint16_t> rowColours_;  // per row, a bit for each colour index present
+    std::vector<ColourSpan> colourSpans_;  // per row and colour, where the colour lies
     std::array<uint32_t, 16> palette_{};
     bool converted_ = false;
 };

@@ -17,7 +17,6 @@ int desktopScale() {
     return largestScaleFitting(usable.w, usable.h);
 }
 
-const Box WholeScreen{0, 0, Screen::Width - 1, Screen::Height - 1};
 }  // namespace
 
 SdlWindow::SdlWindow() : composite_(static_cast<std::size_t>(Screen::Width) * Screen::Height, Black) {}
@@ -68,41 +67,45 @@ void SdlWindow::show(const Screen& screen, std::optional<Point> arrow) {
     stale_ = false;
 }
 
-// Brings the screen-sized picture up to date; returns the box that changed.
-Box SdlWindow::compose(const Screen& screen, std::optional<Point> arrow, bool whole) {
-    Box changed = frame_.update(screen);
+// Brings the screen-sized picture up to date; returns what changed in it.
+Damage SdlWindow::compose(const Screen& screen, std::optional<Point> arrow, bool whole) {
+    Damage damage;
+    frame_.update(screen, damage);
     auto arrowBox = [](Point at) { return Box{at.x, at.y, at.x + ArrowWidth - 1, at.y + ArrowHeight - 1}; };
-    if (shownArrow_) changed.add(arrowBox(*shownArrow_));
-    if (arrow) changed.add(arrowBox(*arrow));
-    changed = whole ? WholeScreen : changed.clippedTo(Screen::Width, Screen::Height);
+    if (shownArrow_) damage.add(arrowBox(*shownArrow_));
+    if (arrow) damage.add(arrowBox(*arrow));
+    if (whole) damage.addAll();
     FrameView source = frame_.view(), composite{composite_.data()};
-    for (int y = changed.y1; y <= changed.y2; ++y)
-        std::copy(&source.at(changed.x1, y), &source.at(changed.x2, y) + 1, &composite.at(changed.x1, y));
+    for (int y = damage.bounds().y1; y <= damage.bounds().y2; ++y) {
+        const Box& span = damage.row(y);
+        if (!span.empty()) std::copy(&source.at(span.x1, y), &source.at(span.x2, y) + 1, &composite.at(span.x1, y));
+    }
     if (arrow) drawArrow(composite, arrow->x, arrow->y);
     shownArrow_ = arrow;
-    return changed;
+    return damage;
 }
 
-// Scales a box of the picture into the locked surface; returns the surface box drawn.
-// Surfaces in the picture's own layout are drawn into directly, others by conversion.
-Box SdlWindow::draw(SDL_Surface* surface, Box changed) {
+// Scales what changed into the locked surface; returns the surface box drawn. Surfaces
+// in the picture's own layout are drawn into directly, others through a conversion.
+Box SdlWindow::draw(SDL_Surface* surface, const Damage& damage) {
     Letterbox box = fitLetterbox(surface->w, surface->h);
-    FrameView composite{composite_.data()};
     uint32_t format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        FrameView direct{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
-                         surface->pitch / static_cast<int>(sizeof(uint32_t))};
-        return scaleBox(composite, changed, box.scale, box.left, box.top, direct);
+    bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (!direct) output_.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    FrameView output = direct ? FrameView{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                          surface->pitch / static_cast<int>(sizeof(uint32_t))}
+                              : FrameView{output_.data(), surface->w, surface->h, surface->w};
+    FrameView composite{composite_.data()};
+    for (int y = damage.bounds().y1; y <= damage.bounds().y2; ++y)
+        scaleBox(composite, damage.row(y), box.scale, box.left, box.top, output);
+    Box target = scaled(damage.bounds(), box.scale, box.left, box.top).clippedTo(surface->w, surface->h);
+    if (!direct && !target.empty()) {
+        auto* to = static_cast<uint8_t*>(surface->pixels) + target.y1 * surface->pitch +
+                   target.x1 * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(target.x2 - target.x1 + 1, target.y2 - target.y1 + 1, SDL_PIXELFORMAT_ARGB8888,
+                          &output_[static_cast<std::size_t>(target.y1) * surface->w + target.x1],
+                          surface->w * static_cast<int>(sizeof(uint32_t)), format, to, surface->pitch);
     }
-    output_.resize(static_cast<std::size_t>(surface->w) * surface->h);
-    Box target = scaleBox(composite, changed, box.scale, box.left, box.top,
-                          FrameView{output_.data(), surface->w, surface->h, surface->w});
-    if (target.empty()) return target;
-    auto* to = static_cast<uint8_t*>(surface->pixels) + target.y1 * surface->pitch +
-               target.x1 * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(target.x2 - target.x1 + 1, target.y2 - target.y1 + 1, SDL_PIXELFORMAT_ARGB8888,
-                      &output_[static_cast<std::size_t>(target.y1) * surface->w + target.x1],
-                      surface->w * static_cast<int>(sizeof(uint32_t)), format, to, surface->pitch);
     return target;
 }
 

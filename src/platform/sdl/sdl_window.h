@@ -43,8 +43,8 @@ private:
     Point outputSize() const;  // in pixels, which differ from window units on dense displays
     Point windowToOutput(Point window) const;
     Point outputToWindow(Point output) const;
-    Box compose(const Screen& screen, std::optional<Point> arrow, bool whole);
-    Box draw(SDL_Surface* surface, Box changed);
+    Damage compose(const Screen& screen, std::optional<Point> arrow, bool whole);
+    Box draw(SDL_Surface* surface, const Damage& damage);
 
     SDL_Window* window_ = nullptr;
     bool initialised_ = false;

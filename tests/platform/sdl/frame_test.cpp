@@ -36,6 +36,12 @@ void expectBox(const Box& box, Box expected) {
     EXPECT_EQ(box.y2, expected.y2);
 }
 
+Damage updated(ScreenFrame& frame, const Screen& screen) {
+    Damage damage;
+    frame.update(screen, damage);
+    return damage;
+}
+
 TEST(ScreenFrame, ShowsEveryPixelThroughTheCurrentPalette) {
     Screen screen;
     screen.clear(1);
@@ -43,37 +49,59 @@ TEST(ScreenFrame, ShowsEveryPixelThroughTheCurrentPalette) {
     screen.setPixel(639, 479, 12);
     screen.setRegister(63, 51, 51, 51);  // colour 15 becomes light grey
     ScreenFrame frame;
-    expectBox(frame.update(screen), Box{0, 0, 639, 479});
+    expectBox(updated(frame, screen).bounds(), Box{0, 0, 639, 479});
     EXPECT_EQ(frame.view().at(0, 0), 0xffcfcfcfu);
     EXPECT_EQ(frame.view().at(639, 479), 0xffff5555u);  // EGA light red
     EXPECT_EQ(frame.view().at(320, 240), 0xff0000aau);  // EGA blue
 }
 
-TEST(ScreenFrame, ReportsOnlyWhatChanged) {
+TEST(ScreenFrame, ReportsOnlyWhatChangedRowByRow) {
     Screen screen;
     screen.clear(1);
     for (int x = 100; x <= 120; ++x) screen.setPixel(x, 50, 9);
     screen.setPixel(300, 400, 9);
     ScreenFrame frame;
-    frame.update(screen);
-    EXPECT_TRUE(frame.update(screen).empty()) << "nothing changed";
+    updated(frame, screen);
+    EXPECT_TRUE(updated(frame, screen).bounds().empty()) << "nothing changed";
 
     screen.setPixel(10, 20, 4);
     screen.setPixel(12, 25, 4);
-    expectBox(frame.update(screen), Box{10, 20, 12, 25});
+    Damage drawn = updated(frame, screen);
+    expectBox(drawn.bounds(), Box{10, 20, 12, 25});
+    expectBox(drawn.row(20), Box{10, 20, 10, 20});
+    EXPECT_TRUE(drawn.row(21).empty());
 
     screen.setPixel(10, 20, 4);  // drawn again in the same colour
-    EXPECT_TRUE(frame.update(screen).empty());
+    EXPECT_TRUE(updated(frame, screen).bounds().empty());
 
     screen.setRegister(screen.paletteEntry(9), 0, 0, 30);  // a pulse of colour 9
-    expectBox(frame.update(screen), Box{100, 50, 300, 400});
+    Damage pulse = updated(frame, screen);
+    expectBox(pulse.bounds(), Box{100, 50, 300, 400});
+    expectBox(pulse.row(50), Box{100, 50, 120, 50});
+    expectBox(pulse.row(400), Box{300, 400, 300, 400});
+    EXPECT_TRUE(pulse.row(200).empty());
     EXPECT_EQ(frame.view().at(300, 400), 0xff000079u);
 
     screen.setRegister(screen.paletteEntry(13), 1, 2, 3);  // a colour nobody uses
-    EXPECT_TRUE(frame.update(screen).empty());
+    EXPECT_TRUE(updated(frame, screen).bounds().empty());
     screen.setPixel(0, 0, 13);
-    expectBox(frame.update(screen), Box{0, 0, 0, 0});
+    expectBox(updated(frame, screen).bounds(), Box{0, 0, 0, 0});
     EXPECT_EQ(frame.view().at(0, 0), 0xff04080cu);
+    screen.setRegister(screen.paletteEntry(13), 7, 7, 7);  // now it is used
+    expectBox(updated(frame, screen).bounds(), Box{0, 0, 0, 0});
+    EXPECT_EQ(frame.view().at(0, 0), 0xff1c1c1cu);
+}
+
+TEST(Damage, KeepsASpanPerRowInsideTheScreen) {
+    Damage damage;
+    damage.add(Box{630, 470, 650, 490});
+    damage.add(Box{5, 475, 6, 475});
+    expectBox(damage.bounds(), Box{5, 470, 639, 479});
+    expectBox(damage.row(470), Box{630, 470, 639, 470});
+    expectBox(damage.row(475), Box{5, 475, 639, 475});
+    EXPECT_TRUE(damage.row(469).empty());
+    damage.add(Box{-10, -10, -1, -1});
+    expectBox(damage.bounds(), Box{5, 470, 639, 479});
 }
 
 TEST(ScaleBox, EachPixelBecomesASquareAtTheOrigin) {
@@ -90,13 +118,22 @@ TEST(ScaleBox, EachPixelBecomesASquareAtTheOrigin) {
         }
     }
     EXPECT_TRUE(output.paddingIntact());
+
+    // Cut off at the top left: the first pixel shows only its part inside the output.
+    PaddedFrame clipped(20, 12);
+    expectBox(scaleBox(source.view(), Box{0, 0, 3, 2}, 3, -1, -2, clipped.view()), Box{0, 0, 10, 6});
+    const uint32_t expectedRow[] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+    for (int x = 0; x <= 10; ++x) EXPECT_EQ(clipped.view().at(x, 0), expectedRow[x]) << x;
+    EXPECT_EQ(clipped.view().at(0, 1), 10u);
+    EXPECT_EQ(clipped.view().at(11, 0), Guard);
+    EXPECT_TRUE(clipped.paddingIntact());
 }
 
 TEST(ScaleBox, StaysInsideAnOutputSmallerThanTheScreen) {
     ScreenFrame frame;
     Screen screen;
     screen.clear(3);
-    frame.update(screen);
+    updated(frame, screen);
     PaddedFrame output(600, 400);
     Letterbox box = fitLetterbox(600, 400);
     expectBox(scaleBox(frame.view(), Box{0, 0, 639, 479}, box.scale, box.left, box.top, output.view()),
