@@ -9,6 +9,7 @@
 #include "plot/decibels.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_layout.h"
+#include "shell/main_loop.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
@@ -57,6 +58,22 @@ TEST(Sweep, WalksTheColumnsInStepsOfTheResolutionEndingAt615) {
         EXPECT_TRUE(rig.ctx.state.resultsValid);
         EXPECT_TRUE(rig.ctx.plot.sweepComplete);
     }
+}
+
+TEST(Sweep, TheAnalysisButtonIsPressedThenPlots) {
+    Rig rig;
+    rcLowPass(rig.ctx);
+    int faceWhileHeld = -1;
+    rig.backend.move(211, 459).press().call([&] { faceWhileHeld = rig.screen.pixel(210, 460); }).release();
+    Dispatch dispatch = mainDispatch();
+    dispatch.editorPointer = nullptr;
+    dispatch.closeRequested = [](Context& ctx) { ctx.state.quitRequested = true; };
+    runMainLoop(rig.ctx, dispatch);
+    EXPECT_EQ(faceWhileHeld, colour::Grey);                 // sunken
+    EXPECT_EQ(rig.screen.pixel(210, 460), colour::LightGrey);  // raised again
+    EXPECT_FALSE(rig.ctx.state.editorMode);
+    EXPECT_TRUE(rig.ctx.state.resultsValid);
+    EXPECT_EQ(validColumns(rig.ctx), columnsFrom(65, 10));
 }
 
 TEST(Sweep, StoresEachColumnsFrequencyAndResponse) {

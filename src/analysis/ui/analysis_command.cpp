@@ -6,6 +6,7 @@
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/range_buttons.h"
+#include "circuit/ui/editor_buttons.h"
 #include "plot/sweep_and_plot.h"
 #include "shell/text_tables.h"
 #include "toolkit/panels.h"
@@ -43,7 +44,11 @@ void analysisCommand(Context& ctx, bool runSweep) {
     runAnalysisDialog(ctx);
 }
 
-void analysisButtonClicked(Context& ctx) { analysisCommand(ctx, true); }
+void analysisButtonClicked(Context& ctx) {
+    drawAnalysisButton(ctx, true);
+    drawAnalysisButton(ctx, false);
+    analysisCommand(ctx, true);
+}
 
 void frequencyRangeDownClicked(Context& ctx) {
     clickCaptionButton(ctx.gfx, 40, 452, "-");
