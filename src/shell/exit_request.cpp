@@ -1,11 +1,19 @@
 #include "shell/exit_request.h"
 
+#include "shell/exit_dialog.h"
+
 namespace tirenka {
 
 void closeWindow(Context& ctx) {
-    // With unsaved changes the close waits for the exit confirmation, which comes with
-    // the exit dialog; until then such a close is refused rather than losing the circuit.
-    if (!ctx.state.circuitChanged) ctx.state.quitRequested = true;
+    if (!ctx.state.circuitChanged) {
+        ctx.state.quitRequested = true;
+        return;
+    }
+    // Nothing is lost silently: the same notice and confirmation as "Back to DOS".
+    ctx.gfx.hidePointer();
+    confirmLeaving(ctx);
+    ctx.gfx.waitForRelease();
+    ctx.gfx.showPointer();
 }
 
 }  // namespace tirenka

@@ -6,7 +6,10 @@
 #include "circuit/ui/node_overlay.h"
 #include "circuit/ui/placement_controls.h"
 #include "plot/plot_cursor.h"
+#include "shell/exit_dialog.h"
 #include "shell/exit_request.h"
+#include "shell/files_menu.h"
+#include "shell/setup_dialog.h"
 #include "shell/main_loop.h"
 #include "shell/toolbar_controls.h"
 
@@ -47,9 +50,9 @@ constexpr Dispatch MainDispatch{
         {370, 443, 394, 453, toggleWireMode},  // wire mode
         {429, 447, 453, 471, editorButtonClicked},  // editor button
         {369, 461, 393, 471, showNodeNumbers},  // node-number overlay
-        {600, 447, 624, 471, nullptr},  // files menu
-        {569, 443, 593, 453, nullptr},  // exit dialog
-        {569, 461, 593, 471, nullptr},  // setup dialog
+        {600, 447, 624, 471, filesMenu},  // files menu
+        {569, 443, 593, 453, exitDialog},  // exit dialog
+        {569, 461, 593, 471, setupDialog},  // setup dialog
     }},
     editorPointerHandler,  // editor pointer handler
     plotPointerHandler,  // plot pointer handler

@@ -2,8 +2,11 @@
 
 #include "platform/codepage860.h"
 #include "shell/main_loop.h"
+#include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "shell/text_tables.h"
+#include "shell/title_screen.h"
+#include "shell/toolbar_controls.h"
 
 namespace tirenka {
 
@@ -26,6 +29,9 @@ int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
         return 1;
     }
     initialiseProgramState(ctx);
+    showTitleScreen(ctx);
+    drawMainScreen(ctx);
+    showAnalysisNode(ctx, -1);
     runMainLoop(ctx);
     shutDown(ctx);
     return 0;

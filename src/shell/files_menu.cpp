@@ -1,0 +1,62 @@
+#include "shell/files_menu.h"
+
+#include <string>
+
+#include "analysis/node_numbering.h"
+#include "files/circuit_file_commands.h"
+#include "files/screen_capture_command.h"
+#include "shell/main_screen.h"
+#include "shell/text_tables.h"
+#include "shell/toolbar_controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+
+namespace {
+
+void numberLoadedCircuit(Context& ctx) {
+    showWaitBox(ctx.gfx, ctx.settings.language, text(TextTableId::Message, 5, ctx.settings.language));
+    if (auto numbering = numberNodes(ctx.circuit)) {
+        ctx.state.nodesNumbered = numbering->nodesNumbered;
+        ctx.state.tooManyNodes = numbering->tooManyNodes;
+    }
+    ctx.state.resultsValid = false;
+    closeWaitBox(ctx.gfx);
+    showResolution(ctx, 1);
+}
+
+// Whatever became of the load, the screen starts again from the editor.
+void afterLoad(Context& ctx, LoadOutcome outcome) {
+    if (outcome == LoadOutcome::Loaded) numberLoadedCircuit(ctx);
+    ctx.state.circuitChanged = false;
+    ctx.editor.viewOriginX = ctx.editor.viewOriginY = 64;
+    ctx.state.editorMode = true;
+    drawMainScreen(ctx);
+    showAnalysisNode(ctx, 0);
+}
+
+std::string menuScript(const Context& ctx) {
+    auto message = [&](int entry) { return std::string(text(TextTableId::Message, entry, ctx.settings.language)); };
+    return "01 " + message(32) + " !02 " + message(33) + " !03 " + message(34) + "!-- !04 " + message(21);
+}
+
+}  // namespace
+
+void filesMenu(Context& ctx) {
+    drawFilesButton(ctx.gfx, 600, 447, 24, true);
+    ctx.gfx.waitForRelease();
+    drawFilesButton(ctx.gfx, 600, 447, 24, false);
+    SavedRegion saved;
+    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 35, ctx.settings.language), menuScript(ctx), saved,
+                      true)) {
+        case 1: afterLoad(ctx, loadCircuit(ctx)); break;
+        case 2: saveCircuitFile(ctx, SavedFile::circuit); break;
+        case 3: saveCircuitFile(ctx, SavedFile::netlist); break;
+        case 4: saveScreenBitmap(ctx); break;
+        default: break;
+    }
+}
+
+}  // namespace tirenka

@@ -1,0 +1,62 @@
+#include "shell/setup_dialog.h"
+
+#include <string>
+
+#include "analysis/ui/analysis_command.h"
+#include "circuit/ui/schematic_drawing.h"
+#include "shell/main_screen.h"
+#include "shell/text_tables.h"
+#include "shell/toolbar_controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/panels.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr char Marked = 16;  // a right-pointing triangle
+
+std::string flagItem(const Context& ctx, const char* code, bool flag, int entry) {
+    std::string mark(1, flag ? Marked : ' ');
+    return std::string(code) + " " + mark + " " + std::string(text(TextTableId::Message, entry, ctx.settings.language)) +
+           " !";
+}
+
+void chooseLanguage(Context& ctx) {
+    std::string script = "01- " + std::string(languageName(Portuguese)) + "!02- " + std::string(languageName(English));
+    SavedRegion saved;
+    uint8_t choice = runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 50, ctx.settings.language), script, saved, true);
+    if (choice == 1 || choice == 2) ctx.settings.language = choice;
+    drawMainScreen(ctx);
+    showAnalysisNode(ctx, 0);
+}
+
+}  // namespace
+
+void setupDialog(Context& ctx) {
+    int lang = ctx.settings.language;
+    clickCaptionButton(ctx.gfx, 569, 461, text(TextTableId::Caption, 21, lang));
+    Settings& s = ctx.settings;
+    std::string script = flagItem(ctx, "02", s.showGrid, 29) + flagItem(ctx, "03", s.showElementNames, 30) +
+                         flagItem(ctx, "04", s.showPhase, 31) + "--!05" +
+                         std::string(text(TextTableId::Label, 50, lang));
+    SavedRegion saved;
+    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 34, lang), script, saved, true)) {
+        case 2:
+            s.showGrid = !s.showGrid;
+            redrawSchematic(ctx);
+            break;
+        case 3:
+            s.showElementNames = !s.showElementNames;
+            redrawSchematic(ctx);
+            break;
+        case 4:
+            s.showPhase = !s.showPhase;
+            if (ctx.circuit.elementCount() != 0) analysisCommand(ctx, true);
+            break;
+        case 5: chooseLanguage(ctx); break;
+        default: break;
+    }
+}
+
+}  // namespace tirenka
