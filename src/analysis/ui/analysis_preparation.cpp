@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analysis/node_numbering.h"
-#include "analysis/number_format.h"
+#include "files/analysis_setup.h"
 #include "shell/toolbar_controls.h"
 
 namespace tirenka {
@@ -16,8 +16,7 @@ void numberCircuitNodes(Context& ctx) {
 }
 
 void prepareNetlist(Context& ctx) {
-    const long long node = roundHalfAway(ctx.settings.analysisNode);
-    if (node < 1 || node > ctx.circuit.nodeCount) showAnalysisNode(ctx, -1);
+    if (!analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) showAnalysisNode(ctx, -1);
     ctx.analysis.netlist = buildNetlist(ctx.circuit);
 }
 
