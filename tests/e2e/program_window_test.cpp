@@ -77,6 +77,13 @@ protected:
         });
     }
 
+    // Waits for the title screen and leaves it with a click at screen pixel (5, 5),
+    // which is no control of the main screen.
+    void pastTitleScreen() {
+        drawnWindow("title-screen");
+        ASSERT_TRUE(session.click(window, 10, 10));
+    }
+
     // The window once the arrow's tip is at a window pixel.
     platform::RgbImage arrowAt(const std::string& name, int x, int y) {
         return waitForPicture(name, [x, y](const platform::RgbImage& image) {
@@ -106,7 +113,7 @@ TEST_F(ProgramWindow, OpensAtTwiceTheScreenSizeOnAFullHdDesktopAndShowsAPicture)
 // The pointer maps through the scale both ways: the system pointer into the screen, and
 // the arrow keys' emulation back onto the system pointer and the drawn arrow.
 TEST_F(ProgramWindow, ArrowFollowsTheMouseAndTheArrowKeys) {
-    drawnWindow("first-screen");
+    pastTitleScreen();
     ASSERT_TRUE(session.moveMouse(window, 600, 400));  // screen pixel (300, 200)
     platform::RgbImage moved = arrowAt("moved", 600, 400);
     EXPECT_EQ(pixelAt(moved, 600, 400), Black) << "see " << folder;
@@ -124,9 +131,7 @@ TEST_F(ProgramWindow, ArrowFollowsTheMouseAndTheArrowKeys) {
 }
 
 TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
-    drawnWindow("before-close");
-    // Past the title screen with a click at screen pixel (5, 5), which is no control.
-    ASSERT_TRUE(session.click(window, 10, 10));
+    pastTitleScreen();
     ASSERT_TRUE(session.requestClose(window));
     std::optional<int> status = program.waitForExit(60s);
     ASSERT_TRUE(status) << "the program is still running after the window was closed";

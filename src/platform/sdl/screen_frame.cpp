@@ -16,6 +16,7 @@ ScreenFrame::ScreenFrame()
       colourSpans_(static_cast<std::size_t>(Screen::Height) * 16) {}
 
 void ScreenFrame::update(const Screen& screen, Damage& damage) {
+    if (converted_ && screen.version() == version_) return;
     uint16_t changedColours = converted_ ? 0 : 0xffff;
     std::array<uint32_t, 16> palette{};
     for (int c = 0; c < 16; ++c) {
@@ -23,10 +24,15 @@ void ScreenFrame::update(const Screen& screen, Damage& damage) {
         if (palette[c] != palette_[c]) changedColours |= static_cast<uint16_t>(1u << c);
     }
     palette_ = palette;
+    // Every change bumps the version once: one change that altered the palette left
+    // the pixels alone (a palette pulse), and no row needs comparing.
+    bool onlyPalette = converted_ && changedColours != 0 && screen.version() == version_ + 1;
+    version_ = screen.version();
     for (int y = 0; y < Screen::Height; ++y) {
         const uint8_t* row = screen.row(y);
-        bool pixelsChanged = !converted_ || std::memcmp(row, &indices_[static_cast<std::size_t>(y) * Screen::Width],
-                                                        Screen::Width) != 0;
+        bool pixelsChanged =
+            !converted_ || (!onlyPalette && std::memcmp(row, &indices_[static_cast<std::size_t>(y) * Screen::Width],
+                                                        Screen::Width) != 0);
         if (pixelsChanged || (rowColours_[y] & changedColours) != 0)
             damage.add(updateRow(screen, y, changedColours, pixelsChanged));
     }

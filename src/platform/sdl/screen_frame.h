@@ -34,6 +34,7 @@ private:
     std::vector<uint16_t> rowColours_;  // per row, a bit for each colour index present
     std::vector<ColourSpan> colourSpans_;  // per row and colour, where the colour lies
     std::array<uint32_t, 16> palette_{};
+    uint64_t version_ = 0;  // of the screen at the last update
     bool converted_ = false;
 };
 

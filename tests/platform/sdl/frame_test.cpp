@@ -90,6 +90,13 @@ TEST(ScreenFrame, ReportsOnlyWhatChangedRowByRow) {
     screen.setRegister(screen.paletteEntry(13), 7, 7, 7);  // now it is used
     expectBox(updated(frame, screen).bounds(), Box{0, 0, 0, 0});
     EXPECT_EQ(frame.view().at(0, 0), 0xff1c1c1cu);
+
+    screen.setPixel(600, 300, 13);  // a drawing and a palette change between two updates
+    screen.setRegister(screen.paletteEntry(13), 0, 0, 0);
+    Damage both = updated(frame, screen);
+    expectBox(both.bounds(), Box{0, 0, 600, 300});
+    EXPECT_EQ(frame.view().at(600, 300), 0xff000000u);
+    EXPECT_EQ(frame.view().at(0, 0), 0xff000000u);
 }
 
 TEST(Damage, KeepsASpanPerRowInsideTheScreen) {
