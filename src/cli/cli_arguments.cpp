@@ -17,15 +17,17 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 5> Commands{{
+constexpr std::array<CommandWord, 6> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
     {"save", Command::save, 0},
     {"spice", Command::spice, 0},
+    {"render", Command::render, 1},
 }};
 
 constexpr std::string_view NodeOption = "--node";
+constexpr std::string_view PlotOption = "--plot";
 
 // A node number: plain decimal digits, from 1.
 std::optional<int> nodeNumber(std::string_view text) {
@@ -49,6 +51,8 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == NodeOption) {
             if (++i == words.size() || !(arguments.analysisNode = nodeNumber(words[i]))) return std::nullopt;
+        } else if (words[i] == PlotOption && arguments.command == Command::render) {
+            arguments.plot = true;
         } else if (words[i].starts_with("--")) {
             return std::nullopt;
         } else {
@@ -62,6 +66,7 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
         if (!frequency.ok) return std::nullopt;
         arguments.frequency = frequency.value;
     }
+    if (arguments.command == Command::render) arguments.picturePath = std::string(operands[1]);
     return arguments;
 }
 
@@ -78,9 +83,11 @@ std::string_view usageText() {
            "  solve FILE.CIR FREQ     one results line at FREQ, in the file's frequency unit\n"
            "  save FILE.CIR           the circuit file (.CIR) as saving the circuit writes it\n"
            "  spice FILE.CIR          an ngspice netlist of the circuit with an .ac sweep of F1..F2\n"
+           "  render FILE.CIR OUT.png the program's screen after loading the file, as a picture\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
+           "  --plot                  render: the screen after the analysis button\n"
            "\n"
            "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
            "the arguments are wrong, 3 the analysis cannot be done.\n";

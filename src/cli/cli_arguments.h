@@ -1,5 +1,5 @@
 #pragma once
-// The batch tool's command line: COMMAND FILE.CIR [FREQ] [--node N].
+// The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot].
 #include <optional>
 #include <span>
 #include <string>
@@ -7,13 +7,15 @@
 
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice };
+enum class Command { netlist, results, solve, save, spice, render };
 
 struct CliArguments {
     Command command = Command::netlist;
     std::string circuitPath;
     double frequency = 0;              // solve: in the file's frequency unit
     std::optional<int> analysisNode;  // --node, over the file's setting
+    std::string picturePath;           // render: the PNG to write
+    bool plot = false;                 // render --plot: after the analysis button
 };
 
 // The words after the program's name; nothing when they are no valid command line.

@@ -11,6 +11,7 @@ ExitStatus runResults(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runSave(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments);
 
 ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
 

@@ -10,6 +10,7 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::solve: return runSolve(batch, arguments);
         case Command::save: return runSave(batch, arguments);
         case Command::spice: return runSpice(batch, arguments);
+        case Command::render: return runRender(batch, arguments);
     }
     return ExitStatus::unreadable;
 }

@@ -115,3 +115,16 @@ void toggleWireMode(Context& ctx) {
 }
 
 }  // namespace tirenka
+
+namespace tirenka {
+
+void showSettingPairs(Context& ctx) {
+    const Settings s = ctx.settings;
+    s.rangeMode == RangeMode::shift ? selectShift(ctx) : selectZoom(ctx);
+    s.editAction == EditAction::include ? selectInclude(ctx) : selectDelete(ctx);
+    s.frequencyUnit == FrequencyUnit::hertz ? selectHertz(ctx) : selectRadians(ctx);
+    s.moduleUnit == ModuleUnit::decibel ? selectDecibel(ctx) : selectVolt(ctx);
+    s.frequencyAxis == AxisScale::logarithmic ? selectLogarithmic(ctx) : selectLinear(ctx);
+}
+
+}  // namespace tirenka

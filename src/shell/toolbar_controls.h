@@ -23,6 +23,9 @@ void selectInclude(Context& ctx);
 void selectDelete(Context& ctx);
 void toggleWireMode(Context& ctx);
 
+// The five pairs drawn as the settings stand, through their handlers.
+void showSettingPairs(Context& ctx);
+
 // Hotspots 2 and 3.
 void analysisNodeClicked(Context& ctx);
 void resolutionClicked(Context& ctx);

@@ -42,7 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CliWrongArguments,
     ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"divider.cir"},
                       std::vector<std::string>{"frobnicate", "divider.cir"},
-                      std::vector<std::string>{"render", "divider.cir", "out.png"},
                       std::vector<std::string>{"netlist"},
                       std::vector<std::string>{"netlist", "divider.cir", "lowpass.cir"},
                       std::vector<std::string>{"solve", "divider.cir"},

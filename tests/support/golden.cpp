@@ -97,4 +97,10 @@ bool updating() {
     return compare(crop(platform::screenToRgb(screen), x1, y1, x2, y2), name);
 }
 
+::testing::AssertionResult matchesGoldenFile(const std::string& pngPath, const std::string& name) {
+    RgbImage actual;
+    if (!platform::readRgbPng(pngPath, actual)) return ::testing::AssertionFailure() << "cannot read " << pngPath;
+    return compare(actual, name);
+}
+
 }  // namespace tirenka::test

@@ -15,6 +15,8 @@ namespace tirenka::test {
 ::testing::AssertionResult matchesGolden(const platform::Screen& screen, const std::string& name, int x1,
                                          int y1, int x2, int y2);
 
+::testing::AssertionResult matchesGoldenFile(const std::string& pngPath, const std::string& name);
+
 std::string fixturePath(const std::string& relative);  // under tests/fixtures/
 std::string outputPath(const std::string& relative);   // under the build directory, folders made
 

@@ -1,0 +1,59 @@
+#include <filesystem>
+
+#include "analysis/node_numbering.h"
+#include "analysis/ui/analysis_command.h"
+#include "cli/commands.h"
+#include "cli/program_messages.h"
+#include "platform/headless_backend.h"
+#include "platform/png_writer.h"
+#include "shell/main_screen.h"
+#include "shell/program_start.h"
+#include "shell/toolbar_controls.h"
+
+namespace tirenka::cli {
+
+namespace {
+
+// The program's screen as it stands after loading: the editor, with the file's own
+// settings shown on the toolbar rather than the start values.
+void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string& path) {
+    ctx.circuit = batch.circuit;
+    ctx.settings = batch.settings;
+    ctx.state.fileName = std::filesystem::path(path).stem().string();
+    if (auto numbering = numberNodes(ctx.circuit)) {
+        ctx.state.nodesNumbered = numbering->nodesNumbered;
+        ctx.state.tooManyNodes = numbering->tooManyNodes;
+    }
+    drawMainScreen(ctx);
+    ctx.settings = batch.settings;
+    showSettingPairs(ctx);
+    showAnalysisNode(ctx, 0);
+}
+
+}  // namespace
+
+ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments) {
+    platform::Screen screen;
+    platform::HeadlessBackend backend;
+    // Nobody sits at this screen: a message box that waits (polls without drawing) is
+    // answered by a click, while a sweep, which draws between its polls, runs on.
+    backend.exhaustedPollLimit = 1;
+    uint64_t drawn = screen.version();
+    backend.onExhausted = [&] {
+        if (screen.version() == drawn) backend.quickClick();
+        drawn = screen.version();
+    };
+    Context ctx(screen, backend);
+    std::string reason;
+    ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason);
+    initialiseProgramState(ctx);
+    drawLoadedScreen(ctx, batch, arguments.circuitPath);
+    if (arguments.plot) analysisButtonClicked(ctx);
+    if (!platform::writeScreenPng(screen, arguments.picturePath)) {
+        printMessage(messageText(Message::saveError) + " : " + arguments.picturePath);
+        return ExitStatus::outputFailed;
+    }
+    return ExitStatus::done;
+}
+
+}  // namespace tirenka::cli
