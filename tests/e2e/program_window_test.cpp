@@ -134,7 +134,8 @@ TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
     pastTitleScreen();
     ASSERT_TRUE(session.requestClose(window));
     std::optional<int> status = program.waitForExit(60s);
-    ASSERT_TRUE(status) << "the program is still running after the window was closed";
+    if (!status) session.screenshot(window, folder + "still-open.png");
+    ASSERT_TRUE(status) << "the program is still running after the window was closed; see " << folder;
     EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
 }
 
