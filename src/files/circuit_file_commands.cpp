@@ -1,8 +1,7 @@
 #include "files/circuit_file_commands.h"
 
-#include <filesystem>
-
 #include "files/file_command_texts.h"
+#include "files/save_target.h"
 #include "platform/directory_listing.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
@@ -78,14 +77,10 @@ void saveCircuitFile(Context& ctx, SavedFile kind) {
     int lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;
     std::string_view extension = extensionOf(kind);
-    if (!askFileName(g, lang, labelText(ctx, 3), extension, ctx.state.workingDirectory, name)) return;
-    std::string path = platform::resolveFilePath(ctx.state.workingDirectory, name, extension);
-    ctx.state.filePath = path;
-    std::string shown = name + std::string(extension);
-    std::error_code error;
-    if (std::filesystem::exists(path, error) && !confirmReplace(ctx, shown)) return;
-    showWaitBox(g, lang, labelText(ctx, 39) + " : " + shown);
-    SaveOutcome outcome = saveCircuitFile(path, kind, ctx.circuit, ctx.settings, ctx.state);
+    std::optional<std::string> path = chooseSaveTarget(ctx, name, extension);
+    if (!path) return;
+    showWaitBox(g, lang, labelText(ctx, 39) + " : " + name + std::string(extension));
+    SaveOutcome outcome = saveCircuitFile(*path, kind, ctx.circuit, ctx.settings, ctx.state);
     closeWaitBox(g);
     if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, 1);
     if (outcome == SaveOutcome::TooManyNodes) showFileMessage(ctx, 2, messageText(ctx, 3));

@@ -6,6 +6,7 @@
 
 #include "circuit/element_library.h"
 #include "files/circuit_file_commands.h"
+#include "files/results_command.h"
 #include "files/screen_capture_command.h"
 #include "support/rig.h"
 #include "toolkit/graphics.h"
@@ -124,6 +125,29 @@ TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
     saveScreenBitmap(rig.ctx);
     EXPECT_TRUE(read(dir / "OLD.BMP") == "old");
     EXPECT_EQ(rig.backend.limitY1(), 0);  // the pointer is free again
+}
+
+TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
+    addResistor();
+    Element v = newElement(11);
+    v.terminals = {makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70)};
+    rig.ctx.circuit.append(v);
+    Element ground = newElement(17);
+    ground.terminals = {makeGridPos(70, 69), makeGridPos(70, 70), makeGridPos(70, 69), makeGridPos(70, 70)};
+    rig.ctx.circuit.append(ground);
+    rig.ctx.settings.initialFrequency = 0;
+    rig.ctx.settings.finalFrequency = 1e6;
+    rig.ctx.settings.frequencyStep = 1;  // a million points: only Escape ends it soon
+    typeName(rig.backend, "SWEEP");
+    chooseRow(rig.backend, ActionRow);
+    rig.backend.busyKey('x').busyKey(key::Escape);
+    saveResultsFile(rig.ctx);
+    std::string table = read(dir / "SWEEP.RES");
+    ASSERT_GT(table.size(), 10u);
+    EXPECT_EQ(table.substr(0, 7), "SWEEP\r\n");
+    EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
+    EXPECT_LT(table.size(), 10000u);
+    EXPECT_EQ(rig.ctx.state.filePath, (dir / "SWEEP.RES").string());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
+#include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
 #include "shell/text_tables.h"
@@ -122,6 +123,7 @@ void runAnalysisDialog(Context& ctx) {
             editField(ctx, *field, dialog);
         } else if (choice == SaveResultsChoice) {
             closeDialog(ctx.gfx, dialog);
+            if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
         } else if (choice == CalculateChoice) {
             calculate(ctx, dialog);
             return;

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/context.h"
+
+namespace tirenka {
+
+// Names the file a save writes, through the file dialog, and asks before replacing an
+// existing one (whatever the letter case of its name). The path, also kept as
+// filePath, or nothing when the user gave up.
+std::optional<std::string> chooseSaveTarget(Context& ctx, std::string& name, std::string_view extension);
+
+}  // namespace tirenka
