@@ -118,6 +118,14 @@ void SdlBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
     setMousePosition(pointer_.x, pointer_.y);
 }
 
+bool SdlBackend::keyAvailable() {
+    if (keys_.empty()) {
+        pumpEvents();
+        presentIfDue();
+    }
+    return !keys_.empty();
+}
+
 int SdlBackend::readKey() {
     if (keys_.empty()) return -1;
     int code = keys_.front();

@@ -29,7 +29,9 @@ public:
     void setMousePosition(int x, int y) override;
     void setMouseLimits(int x1, int y1, int x2, int y2) override;
     void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
-    bool keyAvailable() override { return !keys_.empty(); }
+    // Long operations that never poll the mouse check for keys instead: the check also
+    // takes new events and shows the screen's progress.
+    bool keyAvailable() override;
     int readKey() override;
     void beep(int hertz, int milliseconds) override { tone_.play(hertz, milliseconds); }
     uint64_t millis() override;

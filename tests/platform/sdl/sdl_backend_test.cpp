@@ -96,8 +96,7 @@ TEST_F(SdlBackendTest, KeysAndTextArriveAsDosCodesOnceEach) {
     key(SDLK_SPACE);
     text(" ");  // the same Space as text
     text("ação€");
-    EXPECT_FALSE(backend.keyAvailable());
-    backend.readMouse();
+    EXPECT_TRUE(backend.keyAvailable());  // a key check takes new events itself
     EXPECT_EQ(drainKeys(), (std::vector<int>{0, 72, 0, 65, 13, 13, 27, 8, 0, 83, 32, 97, 135, 132, 111}));
     EXPECT_EQ(backend.readKey(), -1);
 }
