@@ -12,7 +12,10 @@ namespace {
 
 using Point = std::pair<int, int>;
 constexpr int PulseRegister = 33;
-constexpr int PulseStepMs = 18;  // 5..60 and back is about two seconds
+// 5..60 and back in about two seconds; steps of two keep the window's redraws, and
+// so the idle cost, to about 28 a second.
+constexpr int PulseStepMs = 36;
+constexpr int PulseStep = 2;
 
 void polyline(platform::Painter& p, int x, int y, std::initializer_list<Point> points) {
     const Point* previous = nullptr;
@@ -62,7 +65,7 @@ void drawTexts(platform::Painter& p) {
 }
 
 void pulseUntilPressed(Graphics& g) {
-    int v = 5, dv = 1;
+    int v = 5, dv = PulseStep;
     uint64_t next = g.millis();
     while (g.pollPointer().buttons == 0) {
         if (g.millis() < next) continue;
