@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "analysis/node_numbering.h"
 #include "analysis/ui/analysis_command.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
+#include "files/analysis_setup.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
 #include "shell/main_screen.h"
@@ -20,10 +20,7 @@ void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string
     ctx.circuit = batch.circuit;
     ctx.settings = batch.settings;
     ctx.state.fileName = std::filesystem::path(path).stem().string();
-    if (auto numbering = numberNodes(ctx.circuit)) {
-        ctx.state.nodesNumbered = numbering->nodesNumbered;
-        ctx.state.tooManyNodes = numbering->tooManyNodes;
-    }
+    numberCircuitNodes(ctx.circuit, ctx.state);
     drawMainScreen(ctx);
     ctx.settings = batch.settings;
     showSettingPairs(ctx);

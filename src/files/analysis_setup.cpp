@@ -1,17 +1,22 @@
 #include "files/analysis_setup.h"
 
-#include "analysis/node_numbering.h"
 #include "analysis/number_format.h"
 
 namespace tirenka {
 
-std::optional<Netlist> numberedNetlist(Circuit& circuit, ProgramState& state) {
-    // Numbering leaves an empty Circuit alone, counts of an earlier circuit included.
+std::optional<NodeNumbering> numberCircuitNodes(Circuit& circuit, ProgramState& state) {
     const std::optional<NodeNumbering> numbering = numberNodes(circuit);
-    if (!numbering) return Netlist{};
+    if (!numbering) return std::nullopt;
     state.nodesNumbered = numbering->nodesNumbered;
     state.tooManyNodes = numbering->tooManyNodes;
-    if (state.tooManyNodes) return std::nullopt;
+    return numbering;
+}
+
+std::optional<Netlist> numberedNetlist(Circuit& circuit, ProgramState& state) {
+    // Numbering leaves an empty Circuit alone, counts of an earlier circuit included.
+    const std::optional<NodeNumbering> numbering = numberCircuitNodes(circuit, state);
+    if (!numbering) return Netlist{};
+    if (numbering->tooManyNodes) return std::nullopt;
     return buildNetlist(circuit);
 }
 

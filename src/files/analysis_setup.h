@@ -4,13 +4,19 @@
 #include <optional>
 
 #include "analysis/netlist.h"
+#include "analysis/node_numbering.h"
 #include "circuit/circuit.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
 
 namespace tirenka {
 
-// Numbers the nodes (sorting the Circuit) and builds the netlist; nothing when there
+// Numbers the nodes (sorting the Circuit) and copies the outcome into `nodesNumbered`
+// and `tooManyNodes`. An empty Circuit is left alone and gives nothing, so the flags keep
+// their values.
+std::optional<NodeNumbering> numberCircuitNodes(Circuit& circuit, ProgramState& state);
+
+// Numbers the nodes as above and builds the netlist; nothing when there
 // are too many nodes ("Too many nodes"), since the node words then hold no numbers.
 // The flags `nodesNumbered` and `tooManyNodes` follow the numbering. A Circuit without
 // elements gives an empty netlist of no nodes.

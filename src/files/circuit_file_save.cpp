@@ -1,6 +1,6 @@
 #include "files/circuit_file_save.h"
 
-#include "analysis/node_numbering.h"
+#include "files/analysis_setup.h"
 #include "files/atomic_file.h"
 #include "files/circuit_writer.h"
 #include "files/netlist_writer.h"
@@ -9,11 +9,7 @@ namespace tirenka {
 
 std::optional<std::string> savedFileText(SavedFile kind, Circuit& circuit, const Settings& settings,
                                          ProgramState& state) {
-    const std::optional<NodeNumbering> numbering = numberNodes(circuit);
-    if (numbering) {
-        state.nodesNumbered = numbering->nodesNumbered;
-        state.tooManyNodes = numbering->tooManyNodes;
-    }
+    const std::optional<NodeNumbering> numbering = numberCircuitNodes(circuit, state);
     if (kind == SavedFile::circuit) return circuitFileText(circuit, settings);
     if (numbering && numbering->tooManyNodes) return std::nullopt;
     return netlistFileText(circuit);

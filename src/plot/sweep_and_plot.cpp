@@ -5,6 +5,7 @@
 #include "analysis/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
+#include "files/analysis_setup.h"
 #include "plot/analyse_point.h"
 #include "plot/decibels.h"
 #include "plot/plot_axes.h"
@@ -43,7 +44,7 @@ bool linearAxis(const Settings& s) { return s.frequencyAxis == AxisScale::linear
 bool nodesReady(Context& ctx) {
     if (!ctx.state.nodesNumbered || ctx.state.tooManyNodes) {
         showWaitBox(ctx.gfx, ctx.settings.language, text(TextTableId::Message, PreProcessing, ctx.settings.language));
-        numberCircuitNodes(ctx);
+        numberCircuitNodes(ctx.circuit, ctx.state);
         closeWaitBox(ctx.gfx);
     }
     if (!ctx.state.tooManyNodes) return true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/node_numbering.h"
+#include "files/analysis_setup.h"
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
 #include "shell/main_screen.h"
@@ -18,10 +18,7 @@ namespace {
 
 void numberLoadedCircuit(Context& ctx) {
     showWaitBox(ctx.gfx, ctx.settings.language, text(TextTableId::Message, 5, ctx.settings.language));
-    if (auto numbering = numberNodes(ctx.circuit)) {
-        ctx.state.nodesNumbered = numbering->nodesNumbered;
-        ctx.state.tooManyNodes = numbering->tooManyNodes;
-    }
+    numberCircuitNodes(ctx.circuit, ctx.state);
     ctx.state.resultsValid = false;
     closeWaitBox(ctx.gfx);
     showResolution(ctx, 1);

@@ -4,9 +4,9 @@
 
 #include "analysis/ui/analysis_dialog.h"
 #include "analysis/ui/analysis_messages.h"
-#include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/range_buttons.h"
 #include "circuit/ui/editor_buttons.h"
+#include "files/analysis_setup.h"
 #include "plot/sweep_and_plot.h"
 #include "shell/text_tables.h"
 #include "toolkit/panels.h"
@@ -21,7 +21,7 @@ constexpr int AnalysisCaption = 6;  // CaptionTable: "CA" / "AC"
 // changed: it is believed only when numbering the circuit as it is now says it again.
 bool tooManyNodes(Context& ctx) {
     if (!ctx.state.tooManyNodes || ctx.circuit.elementCount() == 0) return false;
-    numberCircuitNodes(ctx);
+    numberCircuitNodes(ctx.circuit, ctx.state);
     return ctx.state.tooManyNodes;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
+#include "files/analysis_setup.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
@@ -83,7 +84,7 @@ void calculate(Context& ctx, SavedRegion& dialog) {
         closeDialog(ctx.gfx, dialog);
         return;
     }
-    numberCircuitNodes(ctx);
+    numberCircuitNodes(ctx.circuit, ctx.state);
     if (ctx.state.tooManyNodes) {
         closeDialog(ctx.gfx, dialog);
         showTooManyNodes(ctx.gfx, ctx.settings.language);

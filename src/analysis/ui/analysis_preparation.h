@@ -1,13 +1,9 @@
 #pragma once
-// What every analysis run does before its first point: the nodes numbered, the analysis
-// node among them, the netlist built.
+// What every analysis run does before its first point, once the nodes are numbered: the
+// analysis node among them, the netlist built.
 #include "shell/context.h"
 
 namespace tirenka {
-
-// Numbers the Circuit's nodes and records the outcome in the program state; an empty
-// Circuit is left alone.
-void numberCircuitNodes(Context& ctx);
 
 // An analysis node that is none of the numbered nodes (a circuit file may bring one)
 // goes back to 1, with the "Nodes changed" notice. Then builds the netlist.

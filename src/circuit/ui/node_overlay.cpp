@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "analysis/node_numbering.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/editor_texts.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "files/analysis_setup.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
@@ -54,10 +54,7 @@ void drawGroundLabel(Context& ctx, ScreenPoint at) {
 
 void numberNodesWithWaitBox(Context& ctx) {
     showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::NumberingNodes));
-    if (auto numbering = numberNodes(ctx.circuit)) {
-        ctx.state.nodesNumbered = numbering->nodesNumbered;
-        ctx.state.tooManyNodes = numbering->tooManyNodes;
-    }
+    numberCircuitNodes(ctx.circuit, ctx.state);
     closeWaitBox(ctx.gfx);
 }
 
