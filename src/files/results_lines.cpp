@@ -1,16 +1,15 @@
 #include "files/results_lines.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "analysis/number_format.h"
+#include "plot/decibels.h"
 #include "shell/text_tables.h"
 
 namespace tirenka {
 
 namespace {
 
-constexpr double ZeroModuleDecibels = 1.05e-6;
 constexpr std::string_view NumberGap = "   ";
 
 // Label table entries of the header, in column order after the frequency.
@@ -26,10 +25,6 @@ void appendColumn(std::string& line, std::string column) {
 
 }  // namespace
 
-double moduleInDecibels(double module) {
-    return module == 0 ? ZeroModuleDecibels : 20 * std::log(module) / std::log(10.0);
-}
-
 std::string resultsHeaderLine(const Settings& settings) {
     const int language = settings.language;
     const int unit = settings.frequencyUnit == FrequencyUnit::hertz ? HertzLabel : RadiansLabel;
@@ -41,7 +36,7 @@ std::string resultsHeaderLine(const Settings& settings) {
 
 std::string resultsDataLine(double frequency, const NodeResponse& response) {
     const double values[] = {frequency,   response.phase, response.module,
-                             response.re, response.im,    moduleInDecibels(response.module)};
+                             response.re, response.im,    moduleDecibels(response.module)};
     std::string line;
     for (double value : values) {
         if (!line.empty()) line += NumberGap;

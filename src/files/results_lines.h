@@ -10,10 +10,6 @@ namespace tirenka {
 
 inline constexpr int ResultsColumnWidth = 20;
 
-// The module in decibels; a zero module gives the fixed 1.05e-6 the plot also uses,
-// rather than minus infinity.
-double moduleInDecibels(double module);
-
 // Six labels in the settings' language, each cut or padded to the column width; the
 // frequency label names the settings' unit. Code page 860, no line end.
 std::string resultsHeaderLine(const Settings& settings);

@@ -12,6 +12,7 @@
 #include "files/file_bytes.h"
 #include "files/load_helpers.h"
 #include "files/results_lines.h"
+#include "plot/decibels.h"
 #include "support/golden.h"
 
 namespace tirenka {
@@ -205,7 +206,7 @@ TEST(ResultsFile, RadiansPerSecondAreWrittenAsTheyAreAndSolvedAsOmega) {
 }
 
 TEST(ResultsFile, AZeroModuleHasTheFixedDecibelValue) {
-    EXPECT_EQ(moduleInDecibels(0), 1.05e-6);
+    EXPECT_EQ(moduleDecibels(0), 1.05e-6);
     EXPECT_EQ(column(resultsOf(DeadNode + ZeroToTenByFive).bytes, 5), (std::vector<double>{1.05e-6, 1.05e-6, 1.05e-6}));
     EXPECT_EQ(column(resultsOf(DeadNode + ZeroToTenByFive).bytes, 2), (std::vector<double>{0, 0, 0}));
 }
