@@ -1,6 +1,7 @@
 // "solve": the results line of one frequency, as the specific-frequency calculation
 // analyses it.
 #include "analysis/point_analysis.h"
+#include "analysis/ui/sweep_value_checks.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
@@ -10,22 +11,9 @@
 
 namespace tirenka::cli {
 
-namespace {
-
-constexpr double FrequencyLimit = 1e10;
-constexpr double SmallestFrequency = 1e-6;
-
-// What the analysis dialog accepts for the specific frequency: 0, or a magnitude from
-// 1e-6 to 1e10, of either sign.
-bool specificFrequencyAccepted(double f) {
-    const double magnitude = f < 0 ? -f : f;
-    return f == 0 || (magnitude >= SmallestFrequency && magnitude <= FrequencyLimit);
-}
-
-}  // namespace
-
 ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments) {
     const double frequency = arguments.frequency;
+    // What the analysis dialog accepts for the specific frequency.
     if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(Message::invalidData));
     const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
     if (!netlist) return analysisFailure(messageText(Message::tooManyNodes));

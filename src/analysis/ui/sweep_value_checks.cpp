@@ -14,10 +14,6 @@ constexpr double HighestGain = 1e6;
 // Strictly between 0 and the smallest magnitude a setting may have.
 bool tooSmall(double value) { return 0 < std::fabs(value) && std::fabs(value) < Smallest; }
 
-bool specificFrequencyAccepted(double f3) {
-    return f3 >= -HighestFrequency && f3 <= HighestFrequency && !tooSmall(f3);
-}
-
 bool frequencyLimitAccepted(double f) { return f >= 0 && f <= HighestFrequency && !tooSmall(f); }
 
 bool gainAccepted(double gain, const Settings& s) {
@@ -25,6 +21,10 @@ bool gainAccepted(double gain, const Settings& s) {
 }
 
 }  // namespace
+
+bool specificFrequencyAccepted(double f3) {
+    return f3 >= -HighestFrequency && f3 <= HighestFrequency && !tooSmall(f3);
+}
 
 double& settingValue(Settings& s, SweepSetting setting) {
     switch (setting) {

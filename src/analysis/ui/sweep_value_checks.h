@@ -13,4 +13,8 @@ double settingValue(const Settings& settings, SweepSetting setting);
 // the others as stored.
 bool sweepValueAccepted(SweepSetting setting, const Settings& settings);
 
+// The specific frequency's own check, which needs no other setting: 0, or a magnitude
+// from 1e-6 to 1e10 of either sign.
+bool specificFrequencyAccepted(double frequency);
+
 }  // namespace tirenka
