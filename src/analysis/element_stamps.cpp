@@ -27,16 +27,9 @@ public:
     }
     double value(int k) const { return e_.value[static_cast<size_t>(k - 1)]; }
 
-    // Admittance y between the nodes of terminals a and b.
-    void admittance(Complex y, int a, int b) {
-        if (!accept(y)) return;
-        const int p = node(a);
-        const int q = node(b);
-        add(p, p, y, 1);
-        add(q, q, y, 1);
-        add(p, q, y, -1);
-        add(q, p, y, -1);
-    }
+    // Admittance y between the nodes of terminals a and b: a current y x (V(a) - V(b))
+    // from a to b.
+    void admittance(Complex y, int a, int b) { transadmittance(y, a, b, a, b); }
 
     // A current y x (V(c) - V(d)) out of the node of terminal a into that of b.
     void transadmittance(Complex y, int a, int b, int c, int d) {
