@@ -30,23 +30,25 @@ void ComplexMatrix::swapBits(std::vector<uint64_t>& masks, const std::vector<uin
     });
 }
 
+void ComplexMatrix::swapMaskLines(std::vector<uint64_t>& lines, std::vector<uint64_t>& crossing, int a, int b) {
+    swapBits(crossing, lines, a, b);
+    const auto start = [&](int l) {
+        return lines.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(l) * words_);
+    };
+    std::swap_ranges(start(a), start(a + 1), start(b));
+}
+
 // Cells outside both rows' masks are zero in both: only the written ones move.
 void ComplexMatrix::swapRows(int r1, int r2) {
     forEachBit(line(rowMasks_, r1), line(rowMasks_, r2), n_ + 1,
                [&](int c) { std::swap(cells_[index(r1, c)], cells_[index(r2, c)]); });
-    swapBits(columnMasks_, rowMasks_, r1, r2);
-    std::swap_ranges(rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r1) * words_),
-                     rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r1 + 1) * words_),
-                     rowMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r2) * words_));
+    swapMaskLines(rowMasks_, columnMasks_, r1, r2);
 }
 
 void ComplexMatrix::swapColumns(int c1, int c2) {
     forEachBit(line(columnMasks_, c1), line(columnMasks_, c2), n_ + 1,
                [&](int r) { std::swap(cells_[index(r, c1)], cells_[index(r, c2)]); });
-    swapBits(rowMasks_, columnMasks_, c1, c2);
-    std::swap_ranges(columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c1) * words_),
-                     columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c1 + 1) * words_),
-                     columnMasks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c2) * words_));
+    swapMaskLines(columnMasks_, rowMasks_, c1, c2);
 }
 
 }  // namespace tirenka

@@ -56,6 +56,8 @@ private:
     }
     // Lines a and b of `lines` are exchanged: so are bits a and b of `masks`.
     void swapBits(std::vector<uint64_t>& masks, const std::vector<uint64_t>& lines, int a, int b);
+    // The masks follow an exchange of rows (lines = rowMasks_) or of columns.
+    void swapMaskLines(std::vector<uint64_t>& lines, std::vector<uint64_t>& crossing, int a, int b);
 
     const uint64_t* line(const std::vector<uint64_t>& masks, int l) const {
         return masks.data() + static_cast<size_t>(l) * words_;
