@@ -1,17 +1,8 @@
 #include "files/file_command_texts.h"
 
-#include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
-
-std::string messageText(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Message, entry, ctx.settings.language));
-}
-
-std::string labelText(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Label, entry, ctx.settings.language));
-}
 
 void showFileMessage(Context& ctx, int titleLabel, std::string_view message) {
     showMessage(ctx.gfx, 220, 200, labelText(ctx, titleLabel), "01" + std::string(message), true);

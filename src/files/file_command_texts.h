@@ -3,12 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/context.h"
+#include "shell/context_texts.h"
 
 namespace tirenka {
-
-std::string messageText(const Context& ctx, int entry);
-std::string labelText(const Context& ctx, int entry);
 
 // The message box of the file commands: at (220, 200), centred, one item.
 void showFileMessage(Context& ctx, int titleLabel, std::string_view text);

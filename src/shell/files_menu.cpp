@@ -5,6 +5,7 @@
 #include "files/analysis_setup.h"
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
+#include "shell/context_texts.h"
 #include "shell/main_screen.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
@@ -35,8 +36,8 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
 }
 
 std::string menuScript(const Context& ctx) {
-    auto message = [&](int entry) { return std::string(text(TextTableId::Message, entry, ctx.settings.language)); };
-    return "01 " + message(32) + " !02 " + message(33) + " !03 " + message(34) + "!-- !04 " + message(21);
+    return "01 " + messageText(ctx, 32) + " !02 " + messageText(ctx, 33) + " !03 " + messageText(ctx, 34) +
+           "!-- !04 " + messageText(ctx, 21);
 }
 
 }  // namespace

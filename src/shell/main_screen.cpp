@@ -4,6 +4,7 @@
 
 #include "circuit/ui/editor_buttons.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "shell/context_texts.h"
 #include "shell/credits.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
@@ -30,14 +31,13 @@ void drawPanels(Context& ctx) {
 }
 
 void drawCaptionButtons(Context& ctx) {
-    auto caption = [&](int entry) { return std::string(text(TextTableId::Caption, entry, ctx.settings.language)); };
     Graphics& g = ctx.gfx;
     g.captionColour = colour::Black;
-    drawCaptionButton(g, 569, 443, caption(22), false);  // exit
-    drawCaptionButton(g, 569, 461, caption(21), false);  // setup
-    drawCaptionButton(g, 370, 443, caption(19), false);  // wire mode, raised whatever its value
-    drawCaptionButton(g, 369, 461, caption(20), false);  // node-number overlay
-    drawCaptionButton(g, 317, 452, " " + caption(6) + " ", false);
+    drawCaptionButton(g, 569, 443, captionText(ctx, 22), false);  // exit
+    drawCaptionButton(g, 569, 461, captionText(ctx, 21), false);  // setup
+    drawCaptionButton(g, 370, 443, captionText(ctx, 19), false);  // wire mode, raised whatever its value
+    drawCaptionButton(g, 369, 461, captionText(ctx, 20), false);  // node-number overlay
+    drawCaptionButton(g, 317, 452, " " + captionText(ctx, 6) + " ", false);
     drawCaptionButton(g, 40, 452, "-", false);
     drawCaptionButton(g, 57, 443, "+", false);
     drawCaptionButton(g, 57, 461, "-", false);

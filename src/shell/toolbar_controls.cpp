@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/context_texts.h"
 #include "shell/setting_choices.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
@@ -12,19 +13,15 @@ namespace tirenka {
 
 namespace {
 
-std::string caption(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Caption, entry, ctx.settings.language));
-}
-
 // Draws a pair with A pressed when chooseA.
 void drawPair(Context& ctx, int captionA, int captionB, int x, int yA, int yB, bool chooseA) {
-    std::string a = caption(ctx, captionA), b = caption(ctx, captionB);
+    std::string a = captionText(ctx, captionA), b = captionText(ctx, captionB);
     bool stateA = false, stateB = false;
     drawTogglePair(ctx.gfx, {a, x, yA}, {b, x, yB}, chooseA, stateA, stateB);
 }
 
 void runNodeSpinner(Context& ctx, bool displayOnly) {
-    std::string label = caption(ctx, 1) + " ";
+    std::string label = captionText(ctx, 1) + " ";
     Spinner spinner{115, 443, label, text(TextTableId::Message, 35, ctx.settings.language), 1,
                     static_cast<double>(ctx.circuit.nodeCount), 1};
     SpinnerOutcome outcome = runSpinner(ctx.gfx, spinner, ctx.pointer.x, ctx.settings.analysisNode, displayOnly);
@@ -45,7 +42,7 @@ void showAnalysisNode(Context& ctx, int mode) {
 
 void showResolution(Context& ctx, int mode) {
     ctx.state.resultsValid = false;
-    std::string label = caption(ctx, 2) + " ";
+    std::string label = captionText(ctx, 2) + " ";
     Spinner spinner{115, 461, label, text(TextTableId::Label, 36, ctx.settings.language), 1, 99, 1};
     SpinnerOutcome outcome = runSpinner(ctx.gfx, spinner, ctx.pointer.x, ctx.settings.resolution, mode == 1);
     if (outcome.typed) ctx.state.lastConversionOk = outcome.conversionOk;
@@ -111,7 +108,7 @@ void selectDelete(Context& ctx) {
 
 void toggleWireMode(Context& ctx) {
     ctx.settings.wireMode = !ctx.settings.wireMode;
-    drawCaptionButton(ctx.gfx, 370, 443, caption(ctx, 19), ctx.settings.wireMode);
+    drawCaptionButton(ctx.gfx, 370, 443, captionText(ctx, 19), ctx.settings.wireMode);
 }
 
 }  // namespace tirenka

@@ -1,9 +1,7 @@
 #pragma once
-// The table entries the editor shows, looked up in the current language.
-#include <string>
-
-#include "shell/context.h"
-#include "shell/text_tables.h"
+// The table entries the editor shows; shell/context_texts.h looks them up in the
+// current language.
+#include "shell/context_texts.h"
 
 namespace tirenka {
 
@@ -36,15 +34,5 @@ inline constexpr int Vertical = 15;
 inline constexpr int Horizontal = 16;
 inline constexpr int Nodes = 20;
 }  // namespace captionEntry
-
-inline std::string labelText(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Label, entry, ctx.settings.language));
-}
-inline std::string messageText(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Message, entry, ctx.settings.language));
-}
-inline std::string captionText(const Context& ctx, int entry) {
-    return std::string(text(TextTableId::Caption, entry, ctx.settings.language));
-}
 
 }  // namespace tirenka
