@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "analysis/ui/analysis_command.h"
 #include "plot/plot_fixture.h"
@@ -31,15 +32,25 @@ std::string lastMessage(const Rig& rig) { return rig.ctx.gfx.dialogs.item(1).tex
 // A message box before the sweep's first poll: its release wait, then a click.
 void answerOneMessage(Rig& rig) { rig.backend.idle().quickClick(); }
 
-TEST(SweepRefusal, AnEmptyCircuitDrawsNothing) {
-    Rig rig;
+// A sweep that cannot start leaves the screen as it was and the editor on, with no
+// results; `message` is the one message box it shows, with its beep ("": none).
+void expectRefusedSweep(Rig& rig, const std::string& message) {
     test::paintPattern(rig.screen);
     const auto before = snapshot(rig.screen);
+    if (!message.empty()) answerOneMessage(rig);
     plot(rig);
+    EXPECT_EQ(rig.backend.beeps(), message.empty() ? 0 : 1);
+    if (!message.empty()) {
+        EXPECT_EQ(lastMessage(rig), message);
+    }
     EXPECT_TRUE(snapshot(rig.screen) == before);
     EXPECT_TRUE(rig.ctx.state.editorMode);
     EXPECT_FALSE(rig.ctx.state.resultsValid);
-    EXPECT_EQ(rig.backend.beeps(), 0);
+}
+
+TEST(SweepRefusal, AnEmptyCircuitDrawsNothing) {
+    Rig rig;
+    expectRefusedSweep(rig, "");
 }
 
 TEST(SweepRefusal, RangesThatCannotBePlottedAreRefusedWithInvalidData) {
@@ -59,15 +70,7 @@ TEST(SweepRefusal, RangesThatCannotBePlottedAreRefusedWithInvalidData) {
         Rig rig;
         rcLowPass(rig.ctx);
         c.set(rig.ctx.settings);
-        test::paintPattern(rig.screen);
-        const auto before = snapshot(rig.screen);
-        answerOneMessage(rig);
-        plot(rig);
-        EXPECT_EQ(rig.backend.beeps(), 1);
-        EXPECT_EQ(lastMessage(rig), "Invalid data");
-        EXPECT_TRUE(snapshot(rig.screen) == before);
-        EXPECT_TRUE(rig.ctx.state.editorMode);
-        EXPECT_FALSE(rig.ctx.state.resultsValid);
+        expectRefusedSweep(rig, "Invalid data");
     }
 }
 
@@ -86,16 +89,8 @@ TEST(SweepRefusal, FZeroOnALinearAxisIsPlotted) {
 TEST(SweepRefusal, TooManyNodesDrawsNothing) {
     Rig rig;
     test::resistorChain(rig.ctx, 38);  // 39 nodes
-    test::paintPattern(rig.screen);
-    const auto before = snapshot(rig.screen);
-    answerOneMessage(rig);
-    plot(rig);
-    EXPECT_EQ(rig.backend.beeps(), 1);
-    EXPECT_EQ(lastMessage(rig), "Too many nodes");
+    expectRefusedSweep(rig, "Too many nodes");
     EXPECT_TRUE(rig.ctx.state.tooManyNodes);
-    EXPECT_TRUE(snapshot(rig.screen) == before);
-    EXPECT_TRUE(rig.ctx.state.editorMode);
-    EXPECT_FALSE(rig.ctx.state.resultsValid);
 }
 
 TEST(SweepRefusal, TheTooManyNodesFlagOfAnOlderCircuitDoesNotStopThePlot) {
