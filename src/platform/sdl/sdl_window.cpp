@@ -17,6 +17,13 @@ int desktopScale() {
     return largestScaleFitting(usable.w, usable.h);
 }
 
+// A point measured against the size `from` measured again against `to`; the point itself
+// while `from` is still empty.
+Point rescaled(Point p, Point from, Point to) {
+    if (from.x <= 0 || from.y <= 0) return p;
+    return Point{p.x * to.x / from.x, p.y * to.y / from.y};
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() : composite_(static_cast<std::size_t>(Screen::Width) * Screen::Height, Black) {}
@@ -115,19 +122,15 @@ Point SdlWindow::outputSize() const {
     return size;
 }
 
-Point SdlWindow::windowToOutput(Point window) const {
-    Point units, pixels = outputSize();
-    SDL_GetWindowSize(window_, &units.x, &units.y);
-    if (units.x <= 0 || units.y <= 0) return window;
-    return Point{window.x * pixels.x / units.x, window.y * pixels.y / units.y};
+Point SdlWindow::windowSize() const {
+    Point size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
 }
 
-Point SdlWindow::outputToWindow(Point output) const {
-    Point units, pixels = outputSize();
-    SDL_GetWindowSize(window_, &units.x, &units.y);
-    if (pixels.x <= 0 || pixels.y <= 0) return output;
-    return Point{output.x * units.x / pixels.x, output.y * units.y / pixels.y};
-}
+Point SdlWindow::windowToOutput(Point window) const { return rescaled(window, windowSize(), outputSize()); }
+
+Point SdlWindow::outputToWindow(Point output) const { return rescaled(output, outputSize(), windowSize()); }
 
 Point SdlWindow::windowToScreen(Point window) const {
     if (!isOpen()) return window;

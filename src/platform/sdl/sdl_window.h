@@ -41,6 +41,7 @@ public:
 
 private:
     Point outputSize() const;  // in pixels, which differ from window units on dense displays
+    Point windowSize() const;  // in window units
     Point windowToOutput(Point window) const;
     Point outputToWindow(Point output) const;
     Damage compose(const Screen& screen, std::optional<Point> arrow, bool whole);
