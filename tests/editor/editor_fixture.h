@@ -10,7 +10,7 @@
 #include "circuit/ui/properties_dialog.h"
 #include "shell/main_loop.h"
 #include "support/rig.h"
-#include "toolkit/dialog.h"
+#include "toolkit/dialog_fixture.h"
 
 namespace tirenka {
 
@@ -48,20 +48,6 @@ inline void runProgram(Rig& rig) {
 
 // The screen point of a grid position in the current view.
 inline ScreenPoint pixelOf(const Rig& rig, GridPos p) { return gridToPixel(rig.ctx.editor, p); }
-
-// Inner-panel corner and size of a dialog, found by opening and closing it.
-struct DialogBox {
-    int x = 0, y = 0, width = 0, height = 0;
-    int rowY(int k) const { return y + 15 + DialogRowHeight * (k - 1); }
-    int rowX() const { return x + 20; }
-};
-
-inline DialogBox probeDialog(Rig& rig, int x, int y, std::string_view title, const std::string& script) {
-    SavedRegion scratch;
-    openDialog(rig.ctx.gfx, x, y, title, script, scratch);
-    closeDialog(rig.ctx.gfx, scratch);
-    return {x, y, rig.ctx.gfx.dialogs.width, rig.ctx.gfx.dialogs.height};
-}
 
 // The properties dialog of element i opened by a click at (x, y).
 inline DialogBox propertiesBox(Rig& rig, int i, int x, int y) {

@@ -3,6 +3,7 @@
 // dialog fails to put back, and where a dialog will stand before a script is written.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/rig.h"
@@ -33,10 +34,11 @@ struct DialogBox {
 
     // Pointer position over row k (1 = first item).
     int rowY(int k) const { return y + 15 + DialogRowHeight * (k - 1); }
+    int rowX() const { return x + 20; }
     int middleX() const { return x + width / 2; }
 };
 
-inline DialogBox probeDialog(Rig& rig, int x, int y, const std::string& title, const std::string& script) {
+inline DialogBox probeDialog(Rig& rig, int x, int y, std::string_view title, const std::string& script) {
     SavedRegion scratch;
     openDialog(rig.ctx.gfx, x, y, title, script, scratch);
     closeDialog(rig.ctx.gfx, scratch);
