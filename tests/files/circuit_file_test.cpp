@@ -17,6 +17,7 @@
 namespace tirenka {
 namespace {
 
+using test::describeAll;
 using test::fileBytes;
 using test::Loaded;
 
@@ -74,18 +75,6 @@ TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
     ASSERT_EQ(saveCircuitFile(saved, SavedFile::circuit, l.circuit, l.settings, l.state), SaveOutcome::Saved);
     EXPECT_EQ(fileBytes(saved), fileBytes(path));
     EXPECT_FALSE(l.state.circuitChanged);
-}
-
-std::vector<std::string> describeAll(const Circuit& circuit) {
-    std::vector<std::string> all;
-    for (const Element& e : circuit.elements()) {
-        std::string text = std::to_string(e.type) + " " + e.name;
-        for (GridPos p : e.terminals) text += " " + std::to_string(p);
-        text += " |";
-        for (int i = 0; i < elementType(e.type).paramCount; ++i) text += " " + e.params[i];
-        all.push_back(text);
-    }
-    return all;
 }
 
 TEST(CircuitFile, AFileOfQuirksReadsAsThePartSays) {

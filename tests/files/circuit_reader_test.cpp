@@ -13,22 +13,8 @@
 namespace tirenka {
 namespace {
 
+using test::describeAll;
 using test::Loaded;
-
-// type, name, t1..t4, then the parameters the type has.
-std::string describe(const Element& e) {
-    std::string text = std::to_string(e.type) + " " + e.name;
-    for (GridPos p : e.terminals) text += " " + std::to_string(p);
-    text += " |";
-    for (int i = 0; i < elementType(e.type).paramCount; ++i) text += " " + e.params[i];
-    return text;
-}
-
-std::vector<std::string> describeAll(const Circuit& circuit) {
-    std::vector<std::string> all;
-    for (const Element& e : circuit.elements()) all.push_back(describe(e));
-    return all;
-}
 
 // line:token, and "?" for a line dropped for its unknown type.
 std::vector<std::string> describeReports(const std::vector<InvalidDataReport>& reports) {

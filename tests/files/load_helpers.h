@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "circuit/element_library.h"
 #include "files/circuit_reader.h"
 
 namespace tirenka::test {
@@ -43,6 +44,19 @@ inline auto settingsFields(const Settings& s) {
     return std::tuple(s.frequencyUnit, s.frequencyAxis, s.moduleUnit, s.showGrid, s.showElementNames, s.showPhase,
                       s.initialFrequency, s.finalFrequency, s.frequencyStep, s.specificFrequency, s.upperGain,
                       s.lowerGain, s.analysisNode, s.resolution, s.language);
+}
+
+// Each element as "type name t1 t2 t3 t4 |" followed by the parameters its type has.
+inline std::vector<std::string> describeAll(const Circuit& circuit) {
+    std::vector<std::string> all;
+    for (const Element& e : circuit.elements()) {
+        std::string text = std::to_string(e.type) + " " + e.name;
+        for (GridPos p : e.terminals) text += " " + std::to_string(p);
+        text += " |";
+        for (int i = 0; i < elementType(e.type).paramCount; ++i) text += " " + e.params[i];
+        all.push_back(text);
+    }
+    return all;
 }
 
 inline std::vector<std::string> elementNames(const Circuit& circuit) {
