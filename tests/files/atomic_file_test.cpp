@@ -13,18 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory for one test.
-std::string freshDirectory(const std::string& name) {
-    const fs::path directory = test::outputPath("files/atomic/" + name + "/x");
-    fs::remove_all(directory.parent_path());
-    fs::create_directories(directory.parent_path());
-    return directory.parent_path().string();
-}
-
 long filesIn(const std::string& directory) { return std::distance(fs::directory_iterator(directory), {}); }
 
 TEST(AtomicFile, WritesANewFileAndReplacesAnOldOneWithItsPermissions) {
-    const std::string directory = freshDirectory("replace");
+    const std::string directory = test::freshDirectory("files/atomic/replace");
     const std::string path = directory + "/RC.CIR";
     ASSERT_TRUE(writeFileAtomically(path, "first"));
     EXPECT_EQ(test::fileBytes(path), "first");
@@ -36,7 +28,7 @@ TEST(AtomicFile, WritesANewFileAndReplacesAnOldOneWithItsPermissions) {
 }
 
 TEST(AtomicFile, ANewFileGetsTheUsualPermissions) {
-    const std::string directory = freshDirectory("permissions");
+    const std::string directory = test::freshDirectory("files/atomic/permissions");
     const std::string path = directory + "/NEW.NET";
     ASSERT_TRUE(writeFileAtomically(path, "0\r\n"));
     const mode_t mask = ::umask(022);
@@ -45,7 +37,7 @@ TEST(AtomicFile, ANewFileGetsTheUsualPermissions) {
 }
 
 TEST(AtomicFile, AnUncommittedFileLeavesTheTargetAsItWas) {
-    const std::string directory = freshDirectory("uncommitted");
+    const std::string directory = test::freshDirectory("files/atomic/uncommitted");
     const std::string path = directory + "/OLD.RES";
     test::writeBytes(path, "old");
     {
@@ -58,7 +50,7 @@ TEST(AtomicFile, AnUncommittedFileLeavesTheTargetAsItWas) {
 }
 
 TEST(AtomicFile, FailuresReportAndLeaveNothingBehind) {
-    const std::string directory = freshDirectory("failures");
+    const std::string directory = test::freshDirectory("files/atomic/failures");
     EXPECT_FALSE(writeFileAtomically(directory + "/missing/A.CIR", "x"));
     const std::string occupied = directory + "/SUB.CIR";
     fs::create_directory(occupied);  // a directory where the file should go

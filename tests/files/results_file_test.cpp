@@ -344,15 +344,8 @@ TEST(ResultsFile, AFailedWriteEndsTheTable) {
 
 namespace fs = std::filesystem;
 
-std::string freshDirectory(const std::string& name) {
-    const fs::path directory = fs::path(test::outputPath("files/results/" + name + "/x")).parent_path();
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    return directory.string();
-}
-
 TEST(ResultsFile, SavingWritesTheTableAndReplacesAnOldFile) {
-    const std::string path = freshDirectory("save") + "/DIV.RES";
+    const std::string path = test::freshDirectory("files/results/save") + "/DIV.RES";
     test::writeBytes(path, "old");
     Loaded l;
     l.read(Divider + ZeroToTenByFive);
@@ -362,7 +355,7 @@ TEST(ResultsFile, SavingWritesTheTableAndReplacesAnOldFile) {
 }
 
 TEST(ResultsFile, AStoppedSaveIsStillWrittenWhole) {
-    const std::string path = freshDirectory("stopped") + "/DIV.RES";
+    const std::string path = test::freshDirectory("files/results/stopped") + "/DIV.RES";
     Loaded l;
     l.read(Divider + ZeroToTenByFive);
     const auto once = [](const ResultsProgress&) { return false; };
@@ -371,7 +364,7 @@ TEST(ResultsFile, AStoppedSaveIsStillWrittenWhole) {
 }
 
 TEST(ResultsFile, ARefusedOrFailedSaveLeavesTheOldFile) {
-    const std::string directory = freshDirectory("refused");
+    const std::string directory = test::freshDirectory("files/results/refused");
     const std::string path = directory + "/DIV.RES";
     test::writeBytes(path, "old");
     Loaded l;
