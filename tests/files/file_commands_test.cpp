@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "circuit/element_library.h"
 #include "files/circuit_file_commands.h"
+#include "files/file_bytes.h"
 #include "files/results_command.h"
 #include "files/screen_capture_command.h"
 #include "support/rig.h"
@@ -43,13 +43,6 @@ struct FileCommands : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     void addResistor() {
         Element r = newElement(1);
         r.terminals = {makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71)};
@@ -66,7 +59,7 @@ TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
     chooseRow(rig.backend, ActionRow);
     saveCircuitFile(rig.ctx, SavedFile::circuit);
     ASSERT_TRUE(fs::exists(dir / "RC.CIR"));
-    EXPECT_EQ(read(dir / "RC.CIR").substr(0, 20), "R1  17990  18246  10");
+    EXPECT_EQ(test::fileBytes(dir / "RC.CIR").substr(0, 20), "R1  17990  18246  10");
     EXPECT_FALSE(rig.ctx.state.circuitChanged);
     EXPECT_EQ(rig.ctx.state.fileName, "RC");
 
@@ -85,7 +78,7 @@ TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
     rig.backend.idle().click(300, 300);  // "Existing file" notice
     chooseRow(rig.backend, 1);           // "No"
     saveCircuitFile(rig.ctx, SavedFile::circuit);
-    EXPECT_EQ(read(dir / "rc.cir"), "old");
+    EXPECT_EQ(test::fileBytes(dir / "rc.cir"), "old");
     EXPECT_FALSE(fs::exists(dir / "RC.CIR"));
     EXPECT_EQ(rig.backend.beeps(), 1);
 }
@@ -123,7 +116,7 @@ TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
     chooseRow(rig.backend, 2);  // "Yes"
     rig.backend.busyKey('x').busyKey(key::Escape);
     saveScreenBitmap(rig.ctx);
-    EXPECT_TRUE(read(dir / "OLD.BMP") == "old");
+    EXPECT_TRUE(test::fileBytes(dir / "OLD.BMP") == "old");
     EXPECT_EQ(rig.backend.limitY1(), 0);  // the pointer is free again
 }
 
@@ -142,7 +135,7 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     chooseRow(rig.backend, ActionRow);
     rig.backend.busyKey('x').busyKey(key::Escape);
     saveResultsFile(rig.ctx);
-    std::string table = read(dir / "SWEEP.RES");
+    std::string table = test::fileBytes(dir / "SWEEP.RES");
     ASSERT_GT(table.size(), 10u);
     EXPECT_EQ(table.substr(0, 7), "SWEEP\r\n");
     EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
