@@ -75,12 +75,18 @@ EnvironmentChanges XSession::environment() const { return {{"DISPLAY", display_}
 
 bool XSession::startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
                             const std::string& errorFile, std::string& error) const {
+    std::string workingDirectory = std::filesystem::path(outputFile).parent_path().string();
+    return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error);
+}
+
+bool XSession::startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
+                              const std::string& outputFile, const std::string& errorFile,
+                              std::string& error) const {
     EnvironmentChanges environment = this->environment();
     environment.push_back({"SDL_AUDIODRIVER", "dummy"});
     // A sanitized program's leak check sees the program's own memory, apart from the
     // system libraries named in the suppressions.
     environment.push_back({"LSAN_OPTIONS", "suppressions=" + LeakSuppressions});
-    std::string workingDirectory = std::filesystem::path(outputFile).parent_path().string();
     return program.start(Launch{{path}, environment, workingDirectory, outputFile, errorFile, -1, -1}, error);
 }
 

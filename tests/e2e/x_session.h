@@ -37,6 +37,9 @@ public:
     // to the files given, its working directory is the output file's folder.
     bool startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
                       const std::string& errorFile, std::string& error) const;
+    // The same in the given working directory.
+    bool startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
+                        const std::string& outputFile, const std::string& errorFile, std::string& error) const;
 
     // xdotool on this display with the given arguments.
     ToolResult xdotool(const std::vector<std::string>& arguments) const;
