@@ -37,11 +37,11 @@ void SdlBackend::waitForInput() {
     presentIfDue();
     // A frame held back by the pacer is shown as soon as it may be.
     uint64_t wait = presentPending() ? std::clamp<uint64_t>(pacer_.wait(millis()), 1, IdleWaitMs) : IdleWaitMs;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
-        handle(event);
-        pumpEvents();
-    }
+    // A plain sleep rather than SDL's event wait: on X11 that wait is woken by events SDL
+    // sends to its own window over a second connection, and one still in flight when the
+    // window is destroyed at the end makes Xlib end the process with status 1.
+    SDL_Delay(static_cast<Uint32>(wait));
+    pumpEvents();
 }
 
 bool SdlBackend::pumpEvents() {
