@@ -3,6 +3,7 @@
 #include "cli/program_messages.h"
 #include "files/circuit_reader.h"
 #include "platform/codepage860.h"
+#include "shell/text_entries.h"
 
 namespace tirenka::cli {
 
@@ -16,7 +17,7 @@ public:
 
     InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
         const std::string where = path_ + ":" + std::to_string(report.line) + ": ";
-        printMessage(where + messageText(Message::invalidData, cp860ToUtf8(report.token)));
+        printMessage(where + messageText(messageEntry::InvalidData, cp860ToUtf8(report.token)));
         return InvalidDataChoice::continueReading;
     }
 
@@ -31,12 +32,12 @@ bool loadBatchCircuit(const std::string& path, BatchCircuit& batch) {
     const LoadResult result = loadCircuitFile(path, batch.circuit, batch.settings, batch.state, host);
     switch (result.stop) {
         case LoadStop::none: break;
-        case LoadStop::readError: printMessage(messageText(Message::readError, path)); return false;
-        case LoadStop::tooManyElements: printMessage(messageText(Message::tooManyElements, path)); return false;
+        case LoadStop::readError: printMessage(messageText(messageEntry::ReadError, path)); return false;
+        case LoadStop::tooManyElements: printMessage(messageText(messageEntry::TooManyElements, path)); return false;
         case LoadStop::aborted: return false;  // never asked for here
     }
     if (result.outcome == LoadOutcome::NotOpened) {
-        printMessage(messageText(Message::fileNotFound, path));
+        printMessage(messageText(messageEntry::FileNotFound, path));
         return false;
     }
     return true;

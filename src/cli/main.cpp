@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
+#include "shell/text_entries.h"
 
 using namespace tirenka::cli;
 
@@ -34,7 +35,7 @@ ExitStatus run(const std::vector<std::string_view>& words) {
 int main(int argc, char** argv) {
     ExitStatus status = run(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!finishOutput()) {
-        printMessage(messageText(Message::saveError));
+        printMessage(messageText(tirenka::messageEntry::SaveError));
         status = ExitStatus::outputFailed;
     }
     return exitCode(status);

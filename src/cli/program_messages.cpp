@@ -4,25 +4,26 @@
 
 #include "platform/codepage860.h"
 #include "shell/settings.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 
 namespace tirenka::cli {
 
-std::string messageText(Message message) {
-    return cp860ToUtf8(tirenka::text(TextTableId::Message, static_cast<int>(message), English));
+std::string messageText(int entry) {
+    return cp860ToUtf8(tirenka::text(TextTableId::Message, entry, English));
 }
 
-std::string messageText(Message message, std::string_view detail) {
-    return messageText(message) + " : " + std::string(detail);
+std::string messageText(int entry, std::string_view detail) {
+    return messageText(entry) + " : " + std::string(detail);
 }
 
 std::string analysisMessage(const AnalysisOutcome& outcome) {
     const std::string element = cp860ToUtf8(outcome.elementName);
     switch (outcome.status) {
         case AnalysisStatus::solved: return {};
-        case AnalysisStatus::singularSystem: return messageText(Message::singularSystem);
-        case AnalysisStatus::invalidTransformer: return messageText(Message::invalidTrafo, element);
-        case AnalysisStatus::invalidParameter: return messageText(Message::invalidParameter, element);
+        case AnalysisStatus::singularSystem: return messageText(messageEntry::SingularSystem);
+        case AnalysisStatus::invalidTransformer: return messageText(messageEntry::InvalidTrafo, element);
+        case AnalysisStatus::invalidParameter: return messageText(messageEntry::InvalidParameter, element);
     }
     return {};
 }

@@ -8,25 +8,11 @@
 
 namespace tirenka::cli {
 
-// Message table entries the batch tool meets.
-enum class Message {
-    saveError = 1,
-    fileNotFound = 2,
-    tooManyNodes = 3,
-    singularSystem = 4,
-    readError = 7,
-    invalidParameter = 9,
-    tooManyElements = 12,
-    invalidData = 13,
-    nodesChanged = 23,
-    invalidTrafo = 37,
-};
-
-// UTF-8, like everything the batch tool prints.
-std::string messageText(Message message);
+// A messageEntry's English text in UTF-8, like everything the batch tool prints.
+std::string messageText(int entry);
 // The program's form "text : detail", for a detail already in UTF-8 (a path, or a name
 // from the file converted from code page 860).
-std::string messageText(Message message, std::string_view detail);
+std::string messageText(int entry, std::string_view detail);
 
 // "Singular system", "Invalid Trafo : N1", "Invalid parameter : Y1"; empty when solved.
 std::string analysisMessage(const AnalysisOutcome& outcome);

@@ -8,6 +8,7 @@
 #include "platform/png_writer.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
+#include "shell/text_entries.h"
 #include "shell/toolbar_controls.h"
 
 namespace tirenka::cli {
@@ -47,7 +48,7 @@ ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments) {
     drawLoadedScreen(ctx, batch, arguments.circuitPath);
     if (arguments.plot) analysisButtonClicked(ctx);
     if (!platform::writeScreenPng(screen, arguments.picturePath)) {
-        printMessage(messageText(Message::saveError) + " : " + arguments.picturePath);
+        printMessage(messageText(messageEntry::SaveError) + " : " + arguments.picturePath);
         return ExitStatus::outputFailed;
     }
     return ExitStatus::done;

@@ -6,6 +6,7 @@
 #include "cli/standard_output.h"
 #include "files/results_file.h"
 #include "platform/codepage860.h"
+#include "shell/text_entries.h"
 
 namespace tirenka::cli {
 
@@ -15,11 +16,11 @@ namespace {
 std::string tableName(const std::string& path) { return utf8ToCp860(std::filesystem::path(path).stem().string()); }
 
 ExitStatus statusOf(const ResultsOutcome& outcome) {
-    if (outcome.status == ResultsStatus::refused) return analysisFailure(messageText(Message::invalidData));
+    if (outcome.status == ResultsStatus::refused) return analysisFailure(messageText(messageEntry::InvalidData));
     if (outcome.status == ResultsStatus::failed) return ExitStatus::outputFailed;
-    if (outcome.tooManyNodes) return analysisFailure(messageText(Message::tooManyNodes));
+    if (outcome.tooManyNodes) return analysisFailure(messageText(messageEntry::TooManyNodes));
     if (!outcome.analysis.solved()) return analysisFailure(analysisMessage(outcome.analysis));
-    if (outcome.singularPoints > 0) return analysisFailure(messageText(Message::singularSystem));
+    if (outcome.singularPoints > 0) return analysisFailure(messageText(messageEntry::SingularSystem));
     return ExitStatus::done;
 }
 
@@ -28,7 +29,7 @@ ExitStatus statusOf(const ResultsOutcome& outcome) {
 ExitStatus runResults(BatchCircuit& batch, const CliArguments& arguments) {
     const ResultsOutcome outcome =
         writeResults(writeOutput, tableName(arguments.circuitPath), batch.circuit, batch.settings, batch.state);
-    if (outcome.nodesChanged) printMessage(messageText(Message::nodesChanged));
+    if (outcome.nodesChanged) printMessage(messageText(messageEntry::NodesChanged));
     return statusOf(outcome);
 }
 

@@ -8,16 +8,18 @@
 #include "files/analysis_setup.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"
+#include "shell/text_entries.h"
 
 namespace tirenka::cli {
 
 ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments) {
     const double frequency = arguments.frequency;
     // What the analysis dialog accepts for the specific frequency.
-    if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(Message::invalidData));
+    if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(messageEntry::InvalidData));
     const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) return analysisFailure(messageText(Message::tooManyNodes));
-    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount)) printMessage(messageText(Message::nodesChanged));
+    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
+    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
+        printMessage(messageText(messageEntry::NodesChanged));
     ComplexMatrix matrix;
     NodeResponse response;
     const AnalysisOutcome outcome = solvePoint(matrix, *netlist, batch.settings.analysisNode, frequency,

@@ -10,6 +10,7 @@
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
 #include "files/analysis_setup.h"
+#include "shell/text_entries.h"
 
 namespace tirenka::cli {
 
@@ -39,9 +40,9 @@ std::optional<SpiceSweep> acSweep(const Settings& settings) {
 
 ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments) {
     const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) return analysisFailure(messageText(Message::tooManyNodes));
+    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
     const std::optional<SpiceSweep> sweep = acSweep(batch.settings);
-    if (!sweep) return analysisFailure(messageText(Message::invalidData));
+    if (!sweep) return analysisFailure(messageText(messageEntry::InvalidData));
     writeOutput(exportSpice(*netlist, *sweep, std::filesystem::path(arguments.circuitPath).stem().string()));
     return ExitStatus::done;
 }

@@ -3,6 +3,7 @@
 #include "files/file_command_texts.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
+#include "shell/text_entries.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/file_dialog.h"
@@ -27,8 +28,9 @@ public:
         axis == AxisScale::logarithmic ? selectLogarithmic(ctx_) : selectLinear(ctx_);
     }
     InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
-        std::string title = messageText(ctx_, 13) + " : " + report.token;
-        std::string script = "01- " + labelText(ctx_, 41) + "!02- " + labelText(ctx_, 42);
+        std::string title = messageText(ctx_, messageEntry::InvalidData) + " : " + report.token;
+        std::string script =
+            "01- " + labelText(ctx_, labelEntry::Continue) + "!02- " + labelText(ctx_, labelEntry::Abort);
         SavedRegion saved;
         bool abort = runDialog(ctx_.gfx, 350, 230, title, script, saved, true) == 2;
         return abort ? InvalidDataChoice::abortReading : InvalidDataChoice::continueReading;
@@ -42,9 +44,10 @@ constexpr std::string_view CircuitExtension = ".CIR";
 
 void reportStop(Context& ctx, LoadStop stop, const std::string& name) {
     if (stop == LoadStop::tooManyElements)
-        showFileMessage(ctx, 2, messageText(ctx, 12) + " : " + name + std::string(CircuitExtension));
+        showFileMessage(ctx, labelEntry::Error,
+                        messageText(ctx, messageEntry::TooManyElements) + " : " + name + std::string(CircuitExtension));
     else if (stop == LoadStop::readError)
-        showFileMessage(ctx, 2, messageText(ctx, 7) + " : " + name);
+        showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::ReadError) + " : " + name);
 }
 
 std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit ? ".CIR" : ".NET"; }
@@ -55,18 +58,19 @@ LoadOutcome loadCircuit(Context& ctx) {
     Graphics& g = ctx.gfx;
     int lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;
-    if (!askFileName(g, lang, labelText(ctx, 4), CircuitExtension, ctx.state.workingDirectory, name))
+    if (!askFileName(g, lang, labelText(ctx, labelEntry::Load), CircuitExtension, ctx.state.workingDirectory, name))
         return LoadOutcome::NotOpened;
     std::optional<std::string> path = platform::findFile(ctx.state.workingDirectory, name, CircuitExtension);
     ctx.state.filePath = path.value_or(platform::joinPath(ctx.state.workingDirectory, name + ".CIR"));
     if (!path) {
-        reportIoError(g, lang, true, name, CircuitExtension, 2);
+        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
         return LoadOutcome::NotOpened;
     }
-    showWaitBox(g, lang, labelText(ctx, 40) + " : " + name);
+    showWaitBox(g, lang, labelText(ctx, labelEntry::Loading) + " : " + name);
     InteractiveReadHost host(ctx);
     LoadResult result = loadCircuitFile(*path, ctx.circuit, ctx.settings, ctx.state, host);
-    if (result.outcome == LoadOutcome::NotOpened) reportIoError(g, lang, true, name, CircuitExtension, 2);
+    if (result.outcome == LoadOutcome::NotOpened)
+        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
     reportStop(ctx, result.stop, name);
     closeWaitBox(g);
     return result.outcome;
@@ -79,11 +83,12 @@ void saveCircuitFile(Context& ctx, SavedFile kind) {
     std::string_view extension = extensionOf(kind);
     std::optional<std::string> path = chooseSaveTarget(ctx, name, extension);
     if (!path) return;
-    showWaitBox(g, lang, labelText(ctx, 39) + " : " + name + std::string(extension));
+    showWaitBox(g, lang, labelText(ctx, labelEntry::Saving) + " : " + name + std::string(extension));
     SaveOutcome outcome = saveCircuitFile(*path, kind, ctx.circuit, ctx.settings, ctx.state);
     closeWaitBox(g);
-    if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, 1);
-    if (outcome == SaveOutcome::TooManyNodes) showFileMessage(ctx, 2, messageText(ctx, 3));
+    if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, messageEntry::SaveError);
+    if (outcome == SaveOutcome::TooManyNodes)
+        showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::TooManyNodes));
 }
 
 }  // namespace tirenka

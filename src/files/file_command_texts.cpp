@@ -1,5 +1,6 @@
 #include "files/file_command_texts.h"
 
+#include "shell/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
@@ -9,8 +10,9 @@ void showFileMessage(Context& ctx, int titleLabel, std::string_view message) {
 }
 
 bool confirmReplace(Context& ctx, std::string_view shownName) {
-    showFileMessage(ctx, 1, messageText(ctx, 6) + " : " + std::string(shownName));
-    return confirm(ctx.gfx, ctx.settings.language, labelText(ctx, 5));
+    showFileMessage(ctx, labelEntry::Attention,
+                    messageText(ctx, messageEntry::ExistingFile) + " : " + std::string(shownName));
+    return confirm(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Replace));
 }
 
 }  // namespace tirenka

@@ -5,6 +5,7 @@
 #include "files/progress_box.h"
 #include "files/results_file.h"
 #include "files/save_target.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 
@@ -17,10 +18,12 @@ constexpr std::string_view ResultsExtension = ".RES";
 void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
     Graphics& g = ctx.gfx;
     int lang = ctx.settings.language;
-    if (outcome.status == ResultsStatus::failed) reportIoError(g, lang, true, ctx.state.fileName, ResultsExtension, 1);
+    if (outcome.status == ResultsStatus::failed)
+        reportIoError(g, lang, true, ctx.state.fileName, ResultsExtension, messageEntry::SaveError);
     if (outcome.status == ResultsStatus::refused) showInvalidData(g, lang, 220, 200, true);
     if (outcome.nodesChanged)
-        showMessage(g, 220, 200, labelText(ctx, 1), "01" + messageText(ctx, 23), true);
+        showMessage(g, 220, 200, labelText(ctx, labelEntry::Attention),
+                    "01" + messageText(ctx, messageEntry::NodesChanged), true);
     if (outcome.tooManyNodes) showTooManyNodes(g, lang);
     if (outcome.singularPoints > 0) showAnalysisFailure(g, lang, AnalysisOutcome::singular());
     showAnalysisFailure(g, lang, outcome.analysis);
@@ -32,7 +35,7 @@ void saveResultsFile(Context& ctx) {
     std::string& name = ctx.state.fileName;
     std::optional<std::string> path = chooseSaveTarget(ctx, name, ResultsExtension);
     if (!path) return;
-    showWaitBox(ctx.gfx, ctx.settings.language, labelText(ctx, 39) + " : " + name);
+    showWaitBox(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Saving) + " : " + name);
     ResultsOutcome outcome;
     {
         ProgressBox progress(ctx, "RES");

@@ -4,6 +4,7 @@
 
 #include "analysis/number_format.h"
 #include "plot/decibels.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 
 namespace tirenka {
@@ -12,9 +13,9 @@ namespace {
 
 constexpr std::string_view NumberGap = "   ";
 
-// Label table entries of the header, in column order after the frequency.
-constexpr int FrequencyLabel = 6, HertzLabel = 12, RadiansLabel = 13, EndLabel = 17;
-constexpr int OtherColumnLabels[] = {7, 8, 9, 10, 11};  // phase, module, real, imaginary, decibel
+// The header's columns after the frequency.
+constexpr int OtherColumnLabels[] = {labelEntry::Phase, labelEntry::Module, labelEntry::Real, labelEntry::Imaginary,
+                                     labelEntry::Decibel};
 
 std::string label(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
 
@@ -27,9 +28,10 @@ void appendColumn(std::string& line, std::string column) {
 
 std::string resultsHeaderLine(const Settings& settings) {
     const int language = settings.language;
-    const int unit = settings.frequencyUnit == FrequencyUnit::hertz ? HertzLabel : RadiansLabel;
+    const int unit =
+        settings.frequencyUnit == FrequencyUnit::hertz ? labelEntry::HertzUnit : labelEntry::RadiansPerSecondUnit;
     std::string line;
-    appendColumn(line, label(FrequencyLabel, language) + label(unit, language));
+    appendColumn(line, label(labelEntry::Frequency, language) + label(unit, language));
     for (int entry : OtherColumnLabels) appendColumn(line, label(entry, language));
     return line;
 }
@@ -45,6 +47,6 @@ std::string resultsDataLine(double frequency, const NodeResponse& response) {
     return line;
 }
 
-std::string resultsEndLine(int language) { return label(EndLabel, language); }
+std::string resultsEndLine(int language) { return label(labelEntry::End, language); }
 
 }  // namespace tirenka

@@ -4,13 +4,15 @@
 
 #include "files/file_command_texts.h"
 #include "platform/directory_listing.h"
+#include "shell/text_entries.h"
 #include "toolkit/file_dialog.h"
 
 namespace tirenka {
 
 std::optional<std::string> chooseSaveTarget(Context& ctx, std::string& name, std::string_view extension) {
     std::string& directory = ctx.state.workingDirectory;
-    if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, 3), extension, directory, name)) return {};
+    if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Save), extension, directory, name))
+        return {};
     std::string path = platform::resolveFilePath(directory, name, extension);
     ctx.state.filePath = path;
     std::error_code error;

@@ -2,8 +2,9 @@
 
 #include "files/file_command_texts.h"
 #include "files/progress_box.h"
-#include "files/screen_bitmap.h"
 #include "files/save_target.h"
+#include "files/screen_bitmap.h"
+#include "shell/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
@@ -26,7 +27,8 @@ void saveScreenBitmap(Context& ctx) {
         outcome = saveScreenBitmap(*path, ctx.screen, [&](int row) { return progress.show(bitmapProgressPercent(row)); });
     }
     g.unlimitPointer();
-    if (outcome == CaptureOutcome::WriteFailed) showFileMessage(ctx, 2, messageText(ctx, 1) + " : " + name);
+    if (outcome == CaptureOutcome::WriteFailed)
+        showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::SaveError) + " : " + name);
 }
 
 }  // namespace tirenka

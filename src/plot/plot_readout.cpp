@@ -3,22 +3,13 @@
 #include "analysis/number_format.h"
 #include "analysis/text_to_real.h"
 #include "plot/decibels.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
 
 namespace {
-
-namespace label {
-constexpr int Phase = 7;
-constexpr int Module = 8;
-constexpr int Hertz = 12;
-constexpr int RadiansPerSecond = 13;
-constexpr int Decibels = 14;
-constexpr int Volts = 15;
-constexpr int Degrees = 16;
-}  // namespace label
 
 constexpr std::size_t LabelWidth = 14;
 constexpr int Decimals = 11;
@@ -37,12 +28,12 @@ std::string line(int word, int unit, double value, int language) {
 }  // namespace
 
 ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, int language) {
-    const int unitLabel = unit == FrequencyUnit::hertz ? label::Hertz : label::RadiansPerSecond;
+    const int unitLabel = unit == FrequencyUnit::hertz ? labelEntry::HertzUnit : labelEntry::RadiansPerSecondUnit;
     ReadoutText readout;
     readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
-    readout.script = "01" + line(label::Module, label::Decibels, moduleDecibels(c.module), language) + "!02" +
-                     line(label::Module, label::Volts, c.module, language) + "!03" +
-                     line(label::Phase, label::Degrees, c.phase, language);
+    readout.script = "01" + line(labelEntry::Module, labelEntry::DecibelUnit, moduleDecibels(c.module), language) +
+                     "!02" + line(labelEntry::Module, labelEntry::VoltUnit, c.module, language) +
+                     "!03" + line(labelEntry::Phase, labelEntry::DegreeUnit, c.phase, language);
     return readout;
 }
 

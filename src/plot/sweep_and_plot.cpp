@@ -12,6 +12,7 @@
 #include "plot/plot_cursor.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_readout.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
@@ -24,7 +25,6 @@ constexpr int CurveColour = colour::LightGreen;
 constexpr int MarkColour = colour::LightGrey;
 constexpr int HalfPowerColour = colour::LightRed;
 constexpr double RowLimit = 32766;
-constexpr int PreProcessing = 5;  // MessageTable: "Pré-processando" / "Pre-processing"
 constexpr int MaxResolution = 99;
 
 // A file keeps RES in 1..99 already; anything else would never reach column 615.
@@ -43,7 +43,8 @@ bool linearAxis(const Settings& s) { return s.frequencyAxis == AxisScale::linear
 // trusted: the circuit may have changed since). False after "Too many nodes".
 bool nodesReady(Context& ctx) {
     if (!ctx.state.nodesNumbered || ctx.state.tooManyNodes) {
-        showWaitBox(ctx.gfx, ctx.settings.language, text(TextTableId::Message, PreProcessing, ctx.settings.language));
+        showWaitBox(ctx.gfx, ctx.settings.language,
+                    text(TextTableId::Message, messageEntry::PreProcessing, ctx.settings.language));
         numberCircuitNodes(ctx.circuit, ctx.state);
         closeWaitBox(ctx.gfx);
     }

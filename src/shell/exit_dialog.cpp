@@ -5,6 +5,7 @@
 #include "shell/context_texts.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
@@ -16,7 +17,7 @@ namespace tirenka {
 namespace {
 
 void restart(Context& ctx) {
-    if (!confirm(ctx.gfx, ctx.settings.language, messageText(ctx, 27))) return;
+    if (!confirm(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::Restart))) return;
     applyRestartSet(ctx);
     drawMainScreen(ctx);
     showAnalysisNode(ctx, -1);
@@ -28,15 +29,17 @@ void restart(Context& ctx) {
 void confirmLeaving(Context& ctx) {
     int lang = ctx.settings.language;
     if (ctx.state.circuitChanged)
-        showMessage(ctx.gfx, 220, 200, text(TextTableId::Label, 1, lang), "01" + messageText(ctx, 24), false);
-    ctx.state.quitRequested = confirm(ctx.gfx, lang, messageText(ctx, 28));
+        showMessage(ctx.gfx, 220, 200, text(TextTableId::Label, labelEntry::Attention, lang),
+                    "01" + messageText(ctx, messageEntry::CircuitChanged), false);
+    ctx.state.quitRequested = confirm(ctx.gfx, lang, messageText(ctx, messageEntry::End));
 }
 
 void exitDialog(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 569, 443, text(TextTableId::Caption, 22, ctx.settings.language));
-    std::string script = "01" + messageText(ctx, 26) + "!02" + messageText(ctx, 25);
+    clickCaptionButton(ctx.gfx, 569, 443, text(TextTableId::Caption, captionEntry::End, ctx.settings.language));
+    std::string script = "01" + messageText(ctx, messageEntry::RestartChoice) + "!02" +
+                         messageText(ctx, messageEntry::BackToDosChoice);
     SavedRegion saved;
-    switch (runDialog(ctx.gfx, 220, 200, messageText(ctx, 28), script, saved, true)) {
+    switch (runDialog(ctx.gfx, 220, 200, messageText(ctx, messageEntry::End), script, saved, true)) {
         case 1: restart(ctx); break;
         case 2: confirmLeaving(ctx); break;
         default: break;

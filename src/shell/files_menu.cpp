@@ -7,6 +7,7 @@
 #include "files/screen_capture_command.h"
 #include "shell/context_texts.h"
 #include "shell/main_screen.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
@@ -18,7 +19,8 @@ namespace tirenka {
 namespace {
 
 void numberLoadedCircuit(Context& ctx) {
-    showWaitBox(ctx.gfx, ctx.settings.language, text(TextTableId::Message, 5, ctx.settings.language));
+    showWaitBox(ctx.gfx, ctx.settings.language,
+                text(TextTableId::Message, messageEntry::PreProcessing, ctx.settings.language));
     numberCircuitNodes(ctx.circuit, ctx.state);
     ctx.state.resultsValid = false;
     closeWaitBox(ctx.gfx);
@@ -36,8 +38,9 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
 }
 
 std::string menuScript(const Context& ctx) {
-    return "01 " + messageText(ctx, 32) + " !02 " + messageText(ctx, 33) + " !03 " + messageText(ctx, 34) +
-           "!-- !04 " + messageText(ctx, 21);
+    return "01 " + messageText(ctx, messageEntry::LoadCircuit) + " !02 " + messageText(ctx, messageEntry::SaveCircuit) +
+           " !03 " + messageText(ctx, messageEntry::SaveNetlist) + "!-- !04 " +
+           messageText(ctx, messageEntry::SaveScreen);
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ void filesMenu(Context& ctx) {
     ctx.gfx.waitForRelease();
     drawFilesButton(ctx.gfx, 600, 447, 24, false);
     SavedRegion saved;
-    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 35, ctx.settings.language), menuScript(ctx), saved,
-                      true)) {
+    const std::string_view title = text(TextTableId::Label, labelEntry::Files, ctx.settings.language);
+    switch (runDialog(ctx.gfx, 220, 200, title, menuScript(ctx), saved, true)) {
         case 1: afterLoad(ctx, loadCircuit(ctx)); break;
         case 2: saveCircuitFile(ctx, SavedFile::circuit); break;
         case 3: saveCircuitFile(ctx, SavedFile::netlist); break;

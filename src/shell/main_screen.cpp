@@ -6,6 +6,7 @@
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
 #include "shell/credits.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/panels.h"
@@ -33,11 +34,11 @@ void drawPanels(Context& ctx) {
 void drawCaptionButtons(Context& ctx) {
     Graphics& g = ctx.gfx;
     g.captionColour = colour::Black;
-    drawCaptionButton(g, 569, 443, captionText(ctx, 22), false);  // exit
-    drawCaptionButton(g, 569, 461, captionText(ctx, 21), false);  // setup
-    drawCaptionButton(g, 370, 443, captionText(ctx, 19), false);  // wire mode, raised whatever its value
-    drawCaptionButton(g, 369, 461, captionText(ctx, 20), false);  // node-number overlay
-    drawCaptionButton(g, 317, 452, " " + captionText(ctx, 6) + " ", false);
+    drawCaptionButton(g, 569, 443, captionText(ctx, captionEntry::End), false);
+    drawCaptionButton(g, 569, 461, captionText(ctx, captionEntry::Setup), false);
+    drawCaptionButton(g, 370, 443, captionText(ctx, captionEntry::Wire), false);  // raised whatever the wire mode
+    drawCaptionButton(g, 369, 461, captionText(ctx, captionEntry::Nodes), false);  // the node-number overlay
+    drawCaptionButton(g, 317, 452, " " + captionText(ctx, captionEntry::Ac) + " ", false);
     drawCaptionButton(g, 40, 452, "-", false);
     drawCaptionButton(g, 57, 443, "+", false);
     drawCaptionButton(g, 57, 461, "-", false);

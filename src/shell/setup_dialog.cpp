@@ -5,6 +5,7 @@
 #include "analysis/ui/analysis_command.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/main_screen.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
@@ -25,7 +26,8 @@ std::string flagItem(const Context& ctx, const char* code, bool flag, int entry)
 void chooseLanguage(Context& ctx) {
     std::string script = "01- " + std::string(languageName(Portuguese)) + "!02- " + std::string(languageName(English));
     SavedRegion saved;
-    uint8_t choice = runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 50, ctx.settings.language), script, saved, true);
+    const std::string_view title = text(TextTableId::Label, labelEntry::Language, ctx.settings.language);
+    uint8_t choice = runDialog(ctx.gfx, 220, 200, title, script, saved, true);
     if (choice == 1 || choice == 2) ctx.settings.language = choice;
     drawMainScreen(ctx);
     showAnalysisNode(ctx, 0);
@@ -35,13 +37,14 @@ void chooseLanguage(Context& ctx) {
 
 void setupDialog(Context& ctx) {
     int lang = ctx.settings.language;
-    clickCaptionButton(ctx.gfx, 569, 461, text(TextTableId::Caption, 21, lang));
+    clickCaptionButton(ctx.gfx, 569, 461, text(TextTableId::Caption, captionEntry::Setup, lang));
     Settings& s = ctx.settings;
-    std::string script = flagItem(ctx, "02", s.showGrid, 29) + flagItem(ctx, "03", s.showElementNames, 30) +
-                         flagItem(ctx, "04", s.showPhase, 31) + "--!05" +
-                         std::string(text(TextTableId::Label, 50, lang));
+    std::string script = flagItem(ctx, "02", s.showGrid, messageEntry::EditorGrid) +
+                         flagItem(ctx, "03", s.showElementNames, messageEntry::ElementName) +
+                         flagItem(ctx, "04", s.showPhase, messageEntry::PhaseGraphic) + "--!05" +
+                         std::string(text(TextTableId::Label, labelEntry::Language, lang));
     SavedRegion saved;
-    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, 34, lang), script, saved, true)) {
+    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, labelEntry::Setup, lang), script, saved, true)) {
         case 2:
             s.showGrid = !s.showGrid;
             redrawSchematic(ctx);

@@ -4,6 +4,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar_controls.h"
@@ -14,8 +15,8 @@ namespace {
 
 void reportNoDisplay(const Context& ctx, std::FILE* out, std::FILE* err, const std::string& reason) {
     int lang = ctx.settings.language;
-    std::fprintf(out, "%s\n%s\n\n", cp860ToUtf8(text(TextTableId::Message, 18, lang)).c_str(),
-                 cp860ToUtf8(text(TextTableId::Message, 11, lang)).c_str());
+    std::fprintf(out, "%s\n%s\n\n", cp860ToUtf8(text(TextTableId::Message, messageEntry::NeedVga, lang)).c_str(),
+                 cp860ToUtf8(text(TextTableId::Message, messageEntry::NeedMouse, lang)).c_str());
     std::fflush(out);
     std::fprintf(err, "tirenka: %s\n", reason.empty() ? "the display cannot be used" : reason.c_str());
 }

@@ -9,6 +9,7 @@
 
 #include "platform/codepage860.h"
 #include "shell/settings.h"
+#include "shell/text_entries.h"
 
 namespace tirenka {
 
@@ -152,8 +153,10 @@ constexpr std::array<SourceTable, 3> Sources = {{
     {CaptionSource, CaptionTextMaxLength},
 }};
 
-static_assert(std::size(MessageSource) == 37 && std::size(LabelSource) == 50 &&
-              std::size(CaptionSource) == 22);
+// The names in shell/text_entries.h end with the last entry of each table.
+static_assert(std::size(MessageSource) == std::size_t{messageEntry::InvalidTrafo});
+static_assert(std::size(LabelSource) == std::size_t{labelEntry::Language});
+static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 
 // Characters, not bytes: every character here is one code page 860 code.
 constexpr int characterCount(std::string_view utf8) {

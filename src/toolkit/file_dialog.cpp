@@ -1,6 +1,7 @@
 #include "toolkit/file_dialog.h"
 
 #include "platform/codepage860.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/char_set.h"
 #include "toolkit/dialog.h"
@@ -11,21 +12,6 @@
 namespace tirenka {
 
 namespace {
-
-namespace label {
-constexpr int Attention = 1;
-constexpr int Error = 2;
-constexpr int Files = 35;
-constexpr int Abort = 42;
-constexpr int Subdir = 47;
-constexpr int Directory = 48;
-constexpr int Name = 27;
-}  // namespace label
-
-namespace message {
-constexpr int FileNotFound = 2;
-constexpr int InvalidName = 10;
-}  // namespace message
 
 constexpr int ShownDirectoryLimit = 16;
 constexpr int ShownDirectoryKept = 13;
@@ -38,8 +24,8 @@ std::string messageScript(int entry, int language) {
 
 // "Name" padded with blanks, or cut, to the length of "Subdir", so that the colons align.
 std::string nameLabel(int language) {
-    std::string padded = labelText(label::Name, language);
-    padded.resize(labelText(label::Subdir, language).size(), ' ');
+    std::string padded = labelText(labelEntry::Name, language);
+    padded.resize(labelText(labelEntry::Subdir, language).size(), ' ');
     return padded;
 }
 
@@ -49,13 +35,13 @@ void editDirectory(Graphics& g, int language, int x, int y, std::string& directo
     const std::string blanks(20, ' ');
     const std::string shown = utf8ToCp860(directory);
     std::string edited = shown;
-    editTextField(g, x, y + 50, blanks + labelText(label::Subdir, language) + blanks, edited, 0,
+    editTextField(g, x, y + 50, blanks + labelText(labelEntry::Subdir, language) + blanks, edited, 0,
                   static_cast<int>(DirectoryFieldMaxLength), directoryChars());
     if (edited != shown) directory = cp860ToUtf8(edited);
 }
 
 void editName(Graphics& g, int language, int x, int y, std::string& name) {
-    editTextField(g, x + 50, y + 50, "  " + labelText(label::Name, language) + "  ", name, 0,
+    editTextField(g, x + 50, y + 50, "  " + labelText(labelEntry::Name, language) + "  ", name, 0,
                   static_cast<int>(FileNameMaxLength), fileNameChars());
 }
 
@@ -63,7 +49,8 @@ void takeNameFromList(Graphics& g, int language, int x, int y, std::string_view 
                       std::string& name) {
     name = selectFile(g, x, y, directory, extension);
     if (name != NoFileFound) return;
-    showMessage(g, 220, 200, labelText(label::Attention, language), messageScript(message::FileNotFound, language),
+    showMessage(g, 220, 200, labelText(labelEntry::Attention, language),
+                messageScript(messageEntry::FileNotFound, language),
                 true);
     name.clear();
 }
@@ -76,10 +63,10 @@ void endWithSeparator(std::string& directory) {
 
 std::string fileDialogScript(int language, std::string_view actionCaption, std::string_view extension,
                              const std::string& directory, std::string_view name) {
-    return "01" + labelText(label::Subdir, language) + " : " +
+    return "01" + labelText(labelEntry::Subdir, language) + " : " +
            shownDirectory(directory, ShownDirectoryLimit, ShownDirectoryKept) + "!02" + nameLabel(language) + " : " +
-           std::string(name) + std::string(extension) + "!--!03- " + labelText(label::Directory, language) + "!04- " +
-           std::string(actionCaption) + "!05- " + labelText(label::Abort, language);
+           std::string(name) + std::string(extension) + "!--!03- " + labelText(labelEntry::Directory, language) +
+           "!04- " + std::string(actionCaption) + "!05- " + labelText(labelEntry::Abort, language);
 }
 
 FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string_view actionCaption,
@@ -88,7 +75,7 @@ FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string
     SavedRegion saved;
     const std::string script = fileDialogScript(language, actionCaption, extension, directory, name);
     const auto choice =
-        static_cast<FileDialogChoice>(runDialog(g, x, y, labelText(label::Files, language), script, saved, true));
+        static_cast<FileDialogChoice>(runDialog(g, x, y, labelText(labelEntry::Files, language), script, saved, true));
     switch (choice) {
         case FileDialogChoice::directory:
             editDirectory(g, language, x, y, directory);
@@ -101,8 +88,8 @@ FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string
             break;
         case FileDialogChoice::action:
             if (name.empty())
-                showMessage(g, x, y + 50, labelText(label::Error, language),
-                            messageScript(message::InvalidName, language), true);
+                showMessage(g, x, y + 50, labelText(labelEntry::Error, language),
+                            messageScript(messageEntry::InvalidName, language), true);
             break;
         case FileDialogChoice::abort:
         case FileDialogChoice::outside:

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka {
 
 namespace {
-
-namespace label {
-constexpr int Error = 2;
-constexpr int Continue = 41;
-constexpr int Yes = 43;
-constexpr int No = 44;
-constexpr int Confirm = 45;
-constexpr int Wait = 46;
-}  // namespace label
 
 constexpr int ScreenWidth = 640;
 constexpr int MaxPad = 20;
@@ -31,8 +23,8 @@ int centredX(Graphics& g, std::string_view measured) {
 
 bool askYesNo(Graphics& g, int language, int x, int y, const std::string& title, int padLength) {
     const std::string pad(static_cast<std::size_t>(std::clamp(padLength, 0, MaxPad)), ' ');
-    const std::string script = "01" + pad + std::string(labelText(label::No, language)) + pad + "!02" + pad +
-                               std::string(labelText(label::Yes, language)) + pad;
+    const std::string script = "01" + pad + std::string(labelText(labelEntry::No, language)) + pad + "!02" + pad +
+                               std::string(labelText(labelEntry::Yes, language)) + pad;
     SavedRegion saved;
     return runDialog(g, x, y, title, script, saved, true) == 2;
 }
@@ -58,18 +50,18 @@ bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_
     if (!operationFailed) return false;
     const std::string script = "01" + std::string(text(TextTableId::Message, message, language)) + " : " +
                                std::string(name) + std::string(extension);
-    showMessage(g, 220, 200, labelText(label::Error, language), script, true);
+    showMessage(g, 220, 200, labelText(labelEntry::Error, language), script, true);
     return true;
 }
 
 bool confirm(Graphics& g, int language, std::string_view question) {
-    const std::string asked = std::string(labelText(label::Confirm, language)) + std::string(question);
+    const std::string asked = std::string(labelText(labelEntry::Confirm, language)) + std::string(question);
     const std::string title = asked + " ?";
     return askYesNo(g, language, centredX(g, asked), 200, title, (static_cast<int>(title.size()) - 2) / 2);
 }
 
 bool askContinue(Graphics& g, int language, int x, int y) {
-    const std::string title = std::string(labelText(label::Continue, language)) + " ?";
+    const std::string title = std::string(labelText(labelEntry::Continue, language)) + " ?";
     return askYesNo(g, language, x, y, title, static_cast<int>(title.size()) / 2);
 }
 
@@ -77,7 +69,7 @@ void showWaitBox(Graphics& g, int language, std::string_view text) {
     // One wait box at a time: a second one first gives back the screen under the first.
     closeWaitBox(g);
     int x = 220, y = 200;
-    openDialog(g, x, y, labelText(label::Wait, language), "01!02" + std::string(text) + "!03", g.dialogs.waitBox);
+    openDialog(g, x, y, labelText(labelEntry::Wait, language), "01!02" + std::string(text) + "!03", g.dialogs.waitBox);
 }
 
 void closeWaitBox(Graphics& g) { closeDialog(g, g.dialogs.waitBox); }

@@ -14,7 +14,7 @@ namespace tirenka {
 // inside the box. Centred, x is chosen so that the box is centred for the script's width.
 void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript script, bool centred);
 
-// After a failed file operation shows the message (a MessageTable entry) with the file's
+// After a failed file operation shows the message (a messageEntry) with the file's
 // name and returns true; after a successful one does nothing and returns false.
 bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_view name,
                    std::string_view extension, int message);

@@ -8,14 +8,13 @@
 #include "circuit/ui/editor_buttons.h"
 #include "files/analysis_setup.h"
 #include "plot/sweep_and_plot.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
 
 namespace {
-
-constexpr int AnalysisCaption = 6;  // CaptionTable: "CA" / "AC"
 
 // A flag of too many nodes left by an earlier numbering is stale once the circuit has
 // changed: it is believed only when numbering the circuit as it is now says it again.
@@ -38,7 +37,7 @@ void analysisCommand(Context& ctx, bool runSweep) {
         if (plotted) ctx.state.resultsValid = true;
         return;
     }
-    const std::string_view name = text(TextTableId::Caption, AnalysisCaption, ctx.settings.language);
+    const std::string_view name = text(TextTableId::Caption, captionEntry::Ac, ctx.settings.language);
     const std::string caption = " " + std::string(name) + " ";
     clickCaptionButton(ctx.gfx, 317, 452, caption);
     runAnalysisDialog(ctx);

@@ -12,6 +12,7 @@
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/dialog.h"
 
@@ -22,27 +23,24 @@ namespace {
 constexpr int LabelWidth = 16;
 constexpr int DialogX = 220, DialogY = 200;
 constexpr int RejectX = 350, RejectY = 230;
-constexpr int Title = 22;          // MessageTable: "Análise CA (freq)" / "AC analysis (freq)"
-constexpr int SaveResults = 20;    // MessageTable
-constexpr int Calculate = 49;      // LabelTable
 constexpr int CalculateChoice = 2;
 constexpr int SaveResultsChoice = 10;
 
 struct Field {
     int choice;          // the dialog's item code
     SweepSetting setting;
-    int label;           // MessageTable entry
+    int label;           // a messageEntry
     bool clearsResults;  // the plot's ranges change with it
 };
 
 // In the dialog's order, each a line "code label : value".
 constexpr std::array<Field, 6> Fields{{
-    {5, SweepSetting::initialFrequency, 14, true},
-    {6, SweepSetting::finalFrequency, 15, true},
-    {8, SweepSetting::upperGain, 17, true},
-    {9, SweepSetting::lowerGain, 16, true},
-    {7, SweepSetting::frequencyStep, 19, false},
-    {4, SweepSetting::specificFrequency, 36, false},
+    {5, SweepSetting::initialFrequency, messageEntry::InitialFrequency, true},
+    {6, SweepSetting::finalFrequency, messageEntry::FinalFrequency, true},
+    {8, SweepSetting::upperGain, messageEntry::UpperGain, true},
+    {9, SweepSetting::lowerGain, messageEntry::LowerGain, true},
+    {7, SweepSetting::frequencyStep, messageEntry::FrequencyStep, false},
+    {4, SweepSetting::specificFrequency, messageEntry::SpecificFrequency, false},
 }};
 
 std::optional<Field> fieldOf(int choice) {
@@ -107,9 +105,9 @@ std::string fieldLabel(int entry, int width, int language) {
 std::string analysisDialogScript(const Settings& s) {
     std::string script;
     for (std::size_t i = 0; i < 4; ++i) script += (i == 0 ? "" : "!") + fieldLine(Fields[i], s);
-    script += "!--!10" + std::string(text(TextTableId::Message, SaveResults, s.language));
+    script += "!--!10" + std::string(text(TextTableId::Message, messageEntry::SaveResults, s.language));
     script += "!" + fieldLine(Fields[4], s);
-    script += "!--!02" + std::string(text(TextTableId::Label, Calculate, s.language));
+    script += "!--!02" + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     return script;
 }
@@ -117,7 +115,7 @@ std::string analysisDialogScript(const Settings& s) {
 void runAnalysisDialog(Context& ctx) {
     for (;;) {
         SavedRegion dialog;
-        const std::string_view title = text(TextTableId::Message, Title, ctx.settings.language);
+        const std::string_view title = text(TextTableId::Message, messageEntry::AcAnalysis, ctx.settings.language);
         const std::string script = analysisDialogScript(ctx.settings);
         const int choice = runDialog(ctx.gfx, DialogX, DialogY, title, script, dialog, false);
         if (const std::optional<Field> field = fieldOf(choice)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/text_entries.h"
 #include "shell/text_tables.h"
 #include "toolkit/message_box.h"
 
@@ -9,19 +10,10 @@ namespace tirenka {
 
 namespace {
 
-namespace message {
-constexpr int TooManyNodes = 3;
-constexpr int SingularSystem = 4;
-constexpr int InvalidParameter = 9;
-constexpr int InvalidData = 13;
-constexpr int InvalidTransformer = 37;
-}  // namespace message
-
-constexpr int ErrorTitle = 2;
 constexpr int BoxX = 220, BoxY = 200;
 
 void showError(Graphics& g, int language, int x, int y, const std::string& script, bool centred) {
-    showMessage(g, x, y, text(TextTableId::Label, ErrorTitle, language), script, centred);
+    showMessage(g, x, y, text(TextTableId::Label, labelEntry::Error, language), script, centred);
 }
 
 std::string item(int entry, int language) { return "01" + std::string(text(TextTableId::Message, entry, language)); }
@@ -34,26 +26,26 @@ std::string naming(int entry, int language, const AnalysisOutcome& outcome) {
 }  // namespace
 
 void showTooManyNodes(Graphics& g, int language) {
-    showError(g, language, BoxX, BoxY, item(message::TooManyNodes, language), true);
+    showError(g, language, BoxX, BoxY, item(messageEntry::TooManyNodes, language), true);
 }
 
 void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outcome) {
     switch (outcome.status) {
         case AnalysisStatus::solved: return;
         case AnalysisStatus::singularSystem:
-            showError(g, language, BoxX, BoxY, item(message::SingularSystem, language), false);
+            showError(g, language, BoxX, BoxY, item(messageEntry::SingularSystem, language), false);
             return;
         case AnalysisStatus::invalidTransformer:
-            showError(g, language, BoxX, BoxY, naming(message::InvalidTransformer, language, outcome), true);
+            showError(g, language, BoxX, BoxY, naming(messageEntry::InvalidTrafo, language, outcome), true);
             return;
         case AnalysisStatus::invalidParameter:
-            showError(g, language, BoxX, BoxY, naming(message::InvalidParameter, language, outcome), true);
+            showError(g, language, BoxX, BoxY, naming(messageEntry::InvalidParameter, language, outcome), true);
             return;
     }
 }
 
 void showInvalidData(Graphics& g, int language, int x, int y, bool centred) {
-    showError(g, language, x, y, item(message::InvalidData, language), centred);
+    showError(g, language, x, y, item(messageEntry::InvalidData, language), centred);
 }
 
 }  // namespace tirenka

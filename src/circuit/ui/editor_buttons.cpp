@@ -2,8 +2,9 @@
 
 #include "circuit/element_library.h"
 #include "circuit/ui/editor_input.h"
-#include "circuit/ui/editor_texts.h"
 #include "circuit/ui/icon_drawing.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
 

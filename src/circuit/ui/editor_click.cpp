@@ -4,11 +4,12 @@
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/editor_input.h"
 #include "circuit/ui/editor_pointer.h"
-#include "circuit/ui/editor_texts.h"
 #include "circuit/ui/element_label.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/properties_dialog.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

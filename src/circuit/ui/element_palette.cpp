@@ -2,7 +2,8 @@
 
 #include "circuit/element_library.h"
 #include "circuit/ui/editor_buttons.h"
-#include "circuit/ui/editor_texts.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 struct PaletteGroup {
     int code;   // the item of the main dialog that opens the group
-    int title;  // LabelTable entry
+    int title;  // a labelEntry
     int first, last;
 };
 

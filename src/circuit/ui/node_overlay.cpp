@@ -4,10 +4,11 @@
 #include <string>
 
 #include "circuit/element_library.h"
-#include "circuit/ui/editor_texts.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "files/analysis_setup.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"

@@ -3,8 +3,9 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/editor_input.h"
-#include "circuit/ui/editor_texts.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka {
@@ -23,7 +24,7 @@ std::string componentLines(const Context& ctx, const Element& element) {
     const int count = elementType(element.type).paramCount;
     for (int j = 1; j <= count; ++j) {
         std::string name = parseTemplateField(element.type, j).name;
-        if (isSignalTypeField(element.type, j)) name = labelText(ctx, labelEntry::SignalType);
+        if (isSignalTypeField(element.type, j)) name = labelText(ctx, labelEntry::Type);
         script += "!0" + std::to_string(j) + name + " : " + element.params[static_cast<size_t>(j - 1)];
     }
     return script + "!--";

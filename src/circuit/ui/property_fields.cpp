@@ -3,8 +3,9 @@
 #include "analysis/text_to_real.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_tracking.h"
-#include "circuit/ui/editor_texts.h"
 #include "circuit/ui/properties_dialog.h"
+#include "shell/context_texts.h"
+#include "shell/text_entries.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_field.h"
 
@@ -36,7 +37,7 @@ struct ParameterPrompt {
 
 ParameterPrompt promptFor(const Context& ctx, int type, int j) {
     if (isSignalTypeField(type, j))
-        return {"   " + labelText(ctx, labelEntry::SignalType) + " :   ", letterChars(), true};
+        return {"   " + labelText(ctx, labelEntry::Type) + " :   ", letterChars(), true};
     return {"   " + parseTemplateField(type, j).name + " :   ", numberChars(), false};
 }
 

@@ -1,0 +1,125 @@
+#pragma once
+// Names for every entry of the three text tables (shell/text_tables.h), after the
+// English texts. Abbreviated captions and misspelt texts are named for what they mean.
+
+namespace tirenka {
+
+namespace messageEntry {
+inline constexpr int SaveError = 1;
+inline constexpr int FileNotFound = 2;
+inline constexpr int TooManyNodes = 3;
+inline constexpr int SingularSystem = 4;
+inline constexpr int PreProcessing = 5;
+inline constexpr int ExistingFile = 6;
+inline constexpr int ReadError = 7;
+inline constexpr int NumberingNodes = 8;
+inline constexpr int InvalidParameter = 9;
+inline constexpr int InvalidName = 10;
+inline constexpr int NeedMouse = 11;
+inline constexpr int TooManyElements = 12;
+inline constexpr int InvalidData = 13;
+inline constexpr int InitialFrequency = 14;
+inline constexpr int FinalFrequency = 15;
+inline constexpr int LowerGain = 16;
+inline constexpr int UpperGain = 17;
+inline constexpr int NeedVga = 18;
+inline constexpr int FrequencyStep = 19;
+inline constexpr int SaveResults = 20;
+inline constexpr int SaveScreen = 21;
+inline constexpr int AcAnalysis = 22;
+inline constexpr int NodesChanged = 23;
+inline constexpr int CircuitChanged = 24;
+inline constexpr int BackToDosChoice = 25;  // padded, a choice of the exit dialog
+inline constexpr int RestartChoice = 26;    // padded, a choice of the exit dialog
+inline constexpr int Restart = 27;
+inline constexpr int End = 28;
+inline constexpr int EditorGrid = 29;
+inline constexpr int ElementName = 30;
+inline constexpr int PhaseGraphic = 31;
+inline constexpr int LoadCircuit = 32;
+inline constexpr int SaveCircuit = 33;
+inline constexpr int SaveNetlist = 34;
+inline constexpr int AnalysisNode = 35;
+inline constexpr int SpecificFrequency = 36;
+inline constexpr int InvalidTrafo = 37;
+}  // namespace messageEntry
+
+namespace labelEntry {
+inline constexpr int Attention = 1;
+inline constexpr int Error = 2;
+inline constexpr int Save = 3;
+inline constexpr int Load = 4;
+inline constexpr int Replace = 5;
+inline constexpr int Frequency = 6;
+inline constexpr int Phase = 7;
+inline constexpr int Module = 8;
+inline constexpr int Real = 9;
+inline constexpr int Imaginary = 10;
+inline constexpr int Decibel = 11;
+inline constexpr int HertzUnit = 12;  // the units 12..16 begin with a blank
+inline constexpr int RadiansPerSecondUnit = 13;
+inline constexpr int DecibelUnit = 14;
+inline constexpr int VoltUnit = 15;
+inline constexpr int DegreeUnit = 16;
+inline constexpr int End = 17;
+inline constexpr int Initial = 18;
+inline constexpr int Final = 19;
+inline constexpr int Min = 20;
+inline constexpr int Max = 21;
+inline constexpr int Gain = 22;
+inline constexpr int Transistors = 23;
+inline constexpr int Sources = 24;
+inline constexpr int Connections = 25;
+inline constexpr int Elements = 26;
+inline constexpr int Name = 27;
+inline constexpr int Copy = 28;
+inline constexpr int Delete = 29;
+inline constexpr int Reflect = 30;  // "Reflex"
+inline constexpr int Invert = 31;
+inline constexpr int Ok = 32;
+inline constexpr int Type = 33;
+inline constexpr int Setup = 34;
+inline constexpr int Files = 35;
+inline constexpr int Resolution = 36;
+inline constexpr int By = 37;
+inline constexpr int Brazil = 38;
+inline constexpr int Saving = 39;
+inline constexpr int Loading = 40;
+inline constexpr int Continue = 41;
+inline constexpr int Abort = 42;
+inline constexpr int Yes = 43;
+inline constexpr int No = 44;
+inline constexpr int Confirm = 45;
+inline constexpr int Wait = 46;
+inline constexpr int Subdir = 47;
+inline constexpr int Directory = 48;  // "Diretory"
+inline constexpr int Calculate = 49;
+inline constexpr int Language = 50;  // "Idiom"
+}  // namespace labelEntry
+
+namespace captionEntry {
+inline constexpr int Node = 1;
+inline constexpr int Resolution = 2;
+inline constexpr int Shift = 3;  // "M"
+inline constexpr int Zoom = 4;
+inline constexpr int Dc = 5;
+inline constexpr int Ac = 6;
+inline constexpr int Volt = 7;
+inline constexpr int Decibel = 8;
+inline constexpr int Logarithmic = 9;
+inline constexpr int Linear = 10;
+inline constexpr int RadiansPerSecond = 11;
+inline constexpr int Hertz = 12;
+inline constexpr int Reflect = 13;
+inline constexpr int Invert = 14;
+inline constexpr int Vertical = 15;
+inline constexpr int Horizontal = 16;
+inline constexpr int Include = 17;
+inline constexpr int Delete = 18;
+inline constexpr int Wire = 19;
+inline constexpr int Nodes = 20;
+inline constexpr int Setup = 21;
+inline constexpr int End = 22;
+}  // namespace captionEntry
+
+}  // namespace tirenka
