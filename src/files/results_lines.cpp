@@ -17,8 +17,6 @@ constexpr std::string_view NumberGap = "   ";
 constexpr int OtherColumnLabels[] = {labelEntry::Phase, labelEntry::Module, labelEntry::Real, labelEntry::Imaginary,
                                      labelEntry::Decibel};
 
-std::string label(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
-
 void appendColumn(std::string& line, std::string column) {
     column.resize(ResultsColumnWidth, ' ');
     line += column;
@@ -29,10 +27,10 @@ void appendColumn(std::string& line, std::string column) {
 std::string resultsHeaderLine(const Settings& settings) {
     const int language = settings.language;
     const int unit =
-        settings.frequencyUnit == FrequencyUnit::hertz ? labelEntry::HertzUnit : labelEntry::RadiansPerSecondUnit;
+        labelEntry::frequencyUnitLabel(settings.frequencyUnit == FrequencyUnit::hertz);
     std::string line;
-    appendColumn(line, label(labelEntry::Frequency, language) + label(unit, language));
-    for (int entry : OtherColumnLabels) appendColumn(line, label(entry, language));
+    appendColumn(line, labelText(labelEntry::Frequency, language) + labelText(unit, language));
+    for (int entry : OtherColumnLabels) appendColumn(line, labelText(entry, language));
     return line;
 }
 
@@ -47,6 +45,6 @@ std::string resultsDataLine(double frequency, const NodeResponse& response) {
     return line;
 }
 
-std::string resultsEndLine(int language) { return label(labelEntry::End, language); }
+std::string resultsEndLine(int language) { return labelText(labelEntry::End, language); }
 
 }  // namespace tirenka

@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t LabelWidth = 14;
 constexpr int Decimals = 11;
 
-std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
-
 std::string line(int word, int unit, double value, int language) {
     std::string name = labelText(word, language) + labelText(unit, language);
     name.resize(LabelWidth, ' ');
@@ -28,7 +26,7 @@ std::string line(int word, int unit, double value, int language) {
 }  // namespace
 
 ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, int language) {
-    const int unitLabel = unit == FrequencyUnit::hertz ? labelEntry::HertzUnit : labelEntry::RadiansPerSecondUnit;
+    const int unitLabel = labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz);
     ReadoutText readout;
     readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
     readout.script = "01" + line(labelEntry::Module, labelEntry::DecibelUnit, moduleDecibels(c.module), language) +

@@ -95,6 +95,9 @@ inline constexpr int Subdir = 47;
 inline constexpr int Directory = 48;  // "Diretory"
 inline constexpr int Calculate = 49;
 inline constexpr int Language = 50;  // "Idiom"
+
+// The unit label appended to a frequency.
+inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }
 }  // namespace labelEntry
 
 namespace captionEntry {

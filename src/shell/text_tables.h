@@ -2,6 +2,7 @@
 // The three bilingual text tables. Every text the program shows is looked up here at
 // the moment it is drawn, in the current language, so a language switch needs only a
 // redraw. Texts are code page 860 bytes; leading and trailing blanks are part of them.
+#include <string>
 #include <string_view>
 
 namespace tirenka {
@@ -21,6 +22,9 @@ int maxTextLength(TextTableId table);
 // Language 1 is Portuguese; any other value reads as English. An entry outside the
 // table gives an empty text. The view stays valid for the whole run.
 std::string_view text(TextTableId table, int entry, int language);
+
+// A label as a text of its own, for building longer texts.
+inline std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
 
 // The language dialog's choices: "Português" for 1, "English" otherwise.
 std::string_view languageName(int language);

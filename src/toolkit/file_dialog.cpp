@@ -16,8 +16,6 @@ namespace {
 constexpr int ShownDirectoryLimit = 16;
 constexpr int ShownDirectoryKept = 13;
 
-std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
-
 std::string messageScript(int entry, int language) {
     return "01" + std::string(text(TextTableId::Message, entry, language));
 }

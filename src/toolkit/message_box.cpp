@@ -14,8 +14,6 @@ namespace {
 constexpr int ScreenWidth = 640;
 constexpr int MaxPad = 20;
 
-std::string_view labelText(int entry, int language) { return text(TextTableId::Label, entry, language); }
-
 // Content x at which the dialog's outer frame is centred for a text of that width.
 int centredX(Graphics& g, std::string_view measured) {
     return (ScreenWidth - g.painter().textWidth(measured)) / 2 - 21;
