@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "circuit/element_library.h"
 
 namespace tirenka {

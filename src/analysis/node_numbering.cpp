@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "circuit/element_library.h"
 
 namespace tirenka {

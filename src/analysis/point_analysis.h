@@ -2,7 +2,7 @@
 // The solve of one plot column or of the specific frequency, from a frequency in the
 // user's unit.
 #include "analysis/solver.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

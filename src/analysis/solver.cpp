@@ -9,8 +9,8 @@ namespace tirenka {
 
 namespace {
 
-// 180/pi to the double's last digit: the 57.29577951307874 of the original's shorter
-// real would put an exact -45 degrees at -44.999999999997.
+// 180/pi to the double's last digit: a shorter constant such as 57.29577951307874
+// would put an exact -45 degrees at -44.999999999997.
 constexpr double DegreesPerRadian = 180 / 3.141592653589793;
 
 // Row k keeps ties with itself; among the rows above, the first larger one wins.

@@ -2,7 +2,7 @@
 // circuit file and the analysis share over them.
 #include "circuit/element_library.h"
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 
 namespace tirenka {
 namespace {

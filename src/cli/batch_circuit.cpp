@@ -2,8 +2,8 @@
 
 #include "cli/program_messages.h"
 #include "files/circuit_reader.h"
-#include "platform/codepage860.h"
-#include "shell/text_entries.h"
+#include "core/codepage860.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "circuit/circuit.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka::cli {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <vector>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 
 namespace tirenka::cli {
 

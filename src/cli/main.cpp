@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 
 using namespace tirenka::cli;
 

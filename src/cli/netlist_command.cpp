@@ -3,7 +3,7 @@
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
 #include "files/circuit_file_save.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "platform/codepage860.h"
-#include "shell/settings.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/codepage860.h"
+#include "core/settings.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 
 namespace tirenka::cli {
 

@@ -3,12 +3,12 @@
 #include "analysis/ui/analysis_command.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "shell/toolbar_controls.h"
 
 namespace tirenka::cli {

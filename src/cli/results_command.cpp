@@ -5,8 +5,8 @@
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
 #include "files/results_file.h"
-#include "platform/codepage860.h"
-#include "shell/text_entries.h"
+#include "core/codepage860.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 

@@ -1,14 +1,14 @@
 // "solve": the results line of one frequency, as the specific-frequency calculation
 // analyses it.
 #include "analysis/point_analysis.h"
-#include "analysis/ui/sweep_value_checks.h"
+#include "core/sweep_value_checks.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 

@@ -9,8 +9,8 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
-#include "files/analysis_setup.h"
-#include "shell/text_entries.h"
+#include "analysis/analysis_setup.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 

@@ -3,7 +3,7 @@
 #include "files/file_command_texts.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/file_dialog.h"

@@ -1,6 +1,6 @@
 #include "files/circuit_file_save.h"
 
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/atomic_file.h"
 #include "files/circuit_writer.h"
 #include "files/netlist_writer.h"

@@ -4,8 +4,8 @@
 // handlers and dialogs, the batch tool without a display.
 #include <string>
 
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "circuit/element_library.h"
 #include "files/read_token.h"
 #include "files/rejected_parameter.h"

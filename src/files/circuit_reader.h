@@ -8,8 +8,8 @@
 #include "circuit/circuit.h"
 #include "files/circuit_read_host.h"
 #include "files/text_stream.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

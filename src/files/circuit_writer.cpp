@@ -1,6 +1,6 @@
 #include "files/circuit_writer.h"
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "circuit/element_library.h"
 #include "files/file_text.h"
 #include "files/settings_keywords.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "circuit/circuit.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

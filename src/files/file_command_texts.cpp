@@ -1,6 +1,6 @@
 #include "files/file_command_texts.h"
 
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

@@ -5,8 +5,8 @@
 #include "files/progress_box.h"
 #include "files/results_file.h"
 #include "files/save_target.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

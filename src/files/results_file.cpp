@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "analysis/point_analysis.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"

@@ -17,8 +17,8 @@
 
 #include "analysis/analysis_outcome.h"
 #include "circuit/circuit.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "analysis/number_format.h"
-#include "plot/decibels.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/number_format.h"
+#include "analysis/decibels.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 
 namespace tirenka {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/solver.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

@@ -4,7 +4,7 @@
 
 #include "files/file_command_texts.h"
 #include "platform/directory_listing.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/file_dialog.h"
 
 namespace tirenka {

@@ -4,7 +4,7 @@
 #include "files/progress_box.h"
 #include "files/save_target.h"
 #include "files/screen_bitmap.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

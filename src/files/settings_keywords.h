@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "files/circuit_read_host.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

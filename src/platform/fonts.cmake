@@ -9,7 +9,7 @@ if(NOT EXISTS ${TIRENKA_CONSOLE_FONT})
 endif()
 
 add_executable(tirenka_make_font8x8 ${CMAKE_CURRENT_LIST_DIR}/tools/make_font8x8.cpp
-               ${CMAKE_CURRENT_LIST_DIR}/codepage860.cpp)
+               ${CMAKE_CURRENT_LIST_DIR}/../core/codepage860.cpp)
 target_include_directories(tirenka_make_font8x8 PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(tirenka_make_font8x8 PRIVATE ZLIB::ZLIB)
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "plot/plot_grid.h"
 #include "toolkit/panels.h"
 

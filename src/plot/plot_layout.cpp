@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 namespace tirenka {
 

@@ -1,10 +1,10 @@
 #include "plot/plot_readout.h"
 
-#include "analysis/number_format.h"
-#include "analysis/text_to_real.h"
-#include "plot/decibels.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/number_format.h"
+#include "core/text_to_real.h"
+#include "analysis/decibels.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "plot/analyse_point.h"
-#include "plot/decibels.h"
+#include "analysis/decibels.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_readout.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 

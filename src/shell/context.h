@@ -9,8 +9,8 @@
 #include "platform/painter.h"
 #include "platform/screen.h"
 #include "plot/plot_state.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/context.h"
-#include "shell/text_tables.h"
+#include "core/text_tables.h"
 
 namespace tirenka {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
 #include "shell/context_texts.h"
 #include "shell/main_screen.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/message_box.h"

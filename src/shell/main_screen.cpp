@@ -6,8 +6,8 @@
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
 #include "shell/credits.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/panels.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What choosing a value of a toolbar pair does to the settings, without drawing: the
 // buttons and the circuit reader's keywords both go through these.
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

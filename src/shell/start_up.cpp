@@ -1,11 +1,11 @@
 #include "shell/start_up.h"
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar_controls.h"
 

@@ -4,8 +4,8 @@
 
 #include "shell/context_texts.h"
 #include "shell/setting_choices.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/spinner.h"

@@ -1,8 +1,8 @@
 #include "toolkit/file_dialog.h"
 
-#include "platform/codepage860.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/codepage860.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/char_set.h"
 #include "toolkit/dialog.h"
 #include "toolkit/file_selector.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "platform/directory_listing.h"
 #include "toolkit/char_set.h"
 #include "toolkit/dialog.h"

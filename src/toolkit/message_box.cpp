@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka {

@@ -1,5 +1,5 @@
 #pragma once
-// The small dialog forms every Part reports through: a message box that beeps and waits
+// The small dialog forms every command reports through: a message box that beeps and waits
 // for a click, the report of a failed file operation, yes/no questions, and the wait box
 // shown during long operations. Texts come from the tables in the given language
 // (1 Portuguese, 2 English).

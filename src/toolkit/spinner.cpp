@@ -1,7 +1,7 @@
 #include "toolkit/spinner.h"
 
-#include "analysis/number_format.h"
-#include "analysis/text_to_real.h"
+#include "core/number_format.h"
+#include "core/text_to_real.h"
 #include "toolkit/panels.h"
 #include "toolkit/text_field.h"
 

@@ -7,7 +7,7 @@
 
 #include "analysis/point_analysis.h"
 #include "cli/cli_runner.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/circuit_file_save.h"
 #include "files/file_bytes.h"
 #include "files/load_helpers.h"

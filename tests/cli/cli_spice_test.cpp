@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/ngspice_runner.h"
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "cli/cli_runner.h"
 
 namespace tirenka {

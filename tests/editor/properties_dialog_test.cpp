@@ -7,7 +7,7 @@
 
 #include "circuit/ui/schematic_drawing.h"
 #include "editor_fixture.h"
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {

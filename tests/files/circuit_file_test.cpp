@@ -77,7 +77,7 @@ TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
     EXPECT_FALSE(l.state.circuitChanged);
 }
 
-TEST(CircuitFile, AFileOfQuirksReadsAsThePartSays) {
+TEST(CircuitFile, AFileOfQuirksReadsWithEachQuirkKept) {
     Loaded l;
     l.result = loadCircuitFile(test::fixturePath("files/quirks.cir"), l.circuit, l.settings, l.state, l.host);
     EXPECT_EQ(l.result.outcome, LoadOutcome::Loaded);

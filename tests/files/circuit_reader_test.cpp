@@ -34,7 +34,7 @@ void PrintTo(const ElementCase& c, std::ostream* os) { *os << c.what; }
 
 class ElementLines : public ::testing::TestWithParam<ElementCase> {};
 
-TEST_P(ElementLines, ReadAsThePartSays) {
+TEST_P(ElementLines, ReadIntoTheirElements) {
     const ElementCase& c = GetParam();
     Loaded l;
     l.read(c.bytes);

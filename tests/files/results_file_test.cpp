@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "files/file_bytes.h"
 #include "files/load_helpers.h"
 #include "files/results_lines.h"
-#include "plot/decibels.h"
+#include "analysis/decibels.h"
 #include "support/golden.h"
 
 namespace tirenka {

@@ -1,5 +1,5 @@
 // Pictures of Portuguese text in each font, across and upward.
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "platform/painter_fixture.h"
 #include "support/golden.h"
 

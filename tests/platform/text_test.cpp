@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "platform/painter_fixture.h"
 #include "platform/stroked_fonts.h"
 #include "support/golden.h"

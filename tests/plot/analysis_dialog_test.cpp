@@ -7,7 +7,7 @@
 
 #include "analysis/ui/analysis_command.h"
 #include "analysis/ui/range_buttons.h"
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_readout.h"
 #include "shell/main_loop.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ui/analysis_command.h"
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_fixture.h"
 #include "shell/main_loop.h"

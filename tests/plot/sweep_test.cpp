@@ -6,7 +6,7 @@
 #include <map>
 
 #include "analysis/ui/analysis_command.h"
-#include "plot/decibels.h"
+#include "analysis/decibels.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_layout.h"
 #include "shell/main_loop.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 #include "platform/directory_listing.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "support/golden.h"
 #include "toolkit/file_selector.h"
 #include "toolkit/panels.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dialog_fixture.h"
-#include "shell/settings.h"
-#include "shell/text_tables.h"
+#include "core/settings.h"
+#include "core/text_tables.h"
 #include "support/golden.h"
 #include "toolkit/panels.h"
 

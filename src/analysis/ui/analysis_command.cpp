@@ -6,10 +6,10 @@
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/range_buttons.h"
 #include "circuit/ui/editor_buttons.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "plot/sweep_and_plot.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {

@@ -3,17 +3,17 @@
 #include <array>
 #include <optional>
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
-#include "analysis/ui/sweep_value_checks.h"
+#include "core/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/text_entries.h"
-#include "shell/text_tables.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

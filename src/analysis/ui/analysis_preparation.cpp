@@ -1,6 +1,6 @@
 #include "analysis/ui/analysis_preparation.h"
 
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "shell/toolbar_controls.h"
 
 namespace tirenka {

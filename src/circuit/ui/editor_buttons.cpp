@@ -4,7 +4,7 @@
 #include "circuit/ui/editor_input.h"
 #include "circuit/ui/icon_drawing.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
 

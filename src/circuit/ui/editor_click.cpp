@@ -9,7 +9,7 @@
 #include "circuit/ui/properties_dialog.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

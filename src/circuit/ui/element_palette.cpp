@@ -3,7 +3,7 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/editor_buttons.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "shell/toolbar_controls.h"
 #include "toolkit/dialog.h"
 

@@ -6,9 +6,9 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
@@ -21,9 +21,9 @@ constexpr int BoxFill = colour::White;
 constexpr int AnalysisNodeFill = colour::Yellow;
 constexpr int GroundFill = colour::LightRed;
 
-// The number stands centred in height on the terminal. The original layout wrote it 6
-// rows above, for a font whose digits sat well below the top of their text box; ours
-// start at the top, so the same offset would leave them mostly outside the box.
+// The number stands centred in height on the terminal. Our font's digits start at the
+// top of their text box, so writing them a fixed 6 rows above the terminal would leave
+// them mostly outside the box.
 void writeCentred(platform::Painter& p, int x, int y, const std::string& text) {
     p.setColor(colour::Black);
     p.outTextXY(x, y - p.textHeight(text) / 2, text);

@@ -5,7 +5,7 @@
 #include "circuit/ui/editor_input.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka {

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_tracking.h"
 #include "circuit/ui/properties_dialog.h"
 #include "shell/context_texts.h"
-#include "shell/text_entries.h"
+#include "core/text_entries.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_field.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 
 namespace tirenka::platform {
 

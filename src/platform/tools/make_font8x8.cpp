@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Names for every entry of the three text tables (shell/text_tables.h), after the
+// Names for every entry of the three text tables (core/text_tables.h), after the
 // English texts. Abbreviated captions and misspelt texts are named for what they mean.
 
 namespace tirenka {

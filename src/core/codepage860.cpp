@@ -1,4 +1,4 @@
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // The six real settings of the analysis dialog and the checks a value must pass there.
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

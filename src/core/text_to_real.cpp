@@ -1,7 +1,7 @@
 // Only the plain decimal form is a number here: no locale, no hexadecimal, no "inf" or
 // "nan", nothing after the number. The digits themselves are read by std::from_chars,
 // which rounds correctly and never looks at the locale.
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 
 #include <charconv>
 #include <system_error>

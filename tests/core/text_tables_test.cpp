@@ -1,10 +1,10 @@
-#include "shell/text_tables.h"
+#include "core/text_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/codepage860.h"
+#include "core/codepage860.h"
 
 namespace tirenka {
 namespace {

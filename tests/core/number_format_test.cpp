@@ -1,4 +1,4 @@
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 
 namespace tirenka {
 namespace {

@@ -1,4 +1,4 @@
-#include "analysis/ui/sweep_value_checks.h"
+#include "core/sweep_value_checks.h"
 
 #include <cmath>
 

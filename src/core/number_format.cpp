@@ -1,7 +1,7 @@
 // Every form starts from the shortest decimal that reads back as the same double, and
 // rounds that decimal half away from zero. So 2.675 with two decimals gives "2.68", as
 // a person expects, although the nearest double lies just below 2.675.
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 #include <charconv>
 #include <cmath>

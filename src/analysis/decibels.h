@@ -2,7 +2,7 @@
 // The module in decibels as the plot, the cursor readout and the results file show it.
 #include <cmath>
 
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

@@ -1,6 +1,6 @@
-#include "files/analysis_setup.h"
+#include "analysis/analysis_setup.h"
 
-#include "analysis/number_format.h"
+#include "core/number_format.h"
 
 namespace tirenka {
 

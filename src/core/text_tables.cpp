@@ -1,4 +1,4 @@
-#include "shell/text_tables.h"
+#include "core/text_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage860.h"
-#include "shell/settings.h"
-#include "shell/text_entries.h"
+#include "core/codepage860.h"
+#include "core/settings.h"
+#include "core/text_entries.h"
 
 namespace tirenka {
 

@@ -1,4 +1,4 @@
-#include "analysis/text_to_real.h"
+#include "core/text_to_real.h"
 
 #include <gtest/gtest.h>
 

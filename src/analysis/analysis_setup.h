@@ -6,8 +6,8 @@
 #include "analysis/netlist.h"
 #include "analysis/node_numbering.h"
 #include "circuit/circuit.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace tirenka {
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Fails when a file of src/ includes a header from a folder its layer may not use.
+# Layers, lowest first: platform and core (settings, state, texts, code page 860,
+# numbers as text), which do not see each other; the engine (circuit, analysis) and the
+# toolkit, which do not see each other either; the features (the ui folders, plot,
+# files, shell); the front ends (app, cli). The window backend and the font generator
+# under platform/ also use core's code page 860.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+engine="core circuit analysis"
+lower="platform core circuit analysis toolkit"
+features="circuit/ui analysis/ui plot files shell"
+
+allowed() {
+    case "$1" in
+        platform) echo "platform" ;;
+        platform/sdl | platform/tools) echo "platform core $1" ;;  # code page 860 for keys and fonts
+        core) echo "core" ;;
+        circuit) echo "core circuit" ;;
+        analysis) echo "$engine" ;;
+        toolkit) echo "platform core toolkit" ;;
+        circuit/ui | analysis/ui | plot | files | shell) echo "$lower $features" ;;
+        app) echo "$lower $features platform/sdl app" ;;
+        cli) echo "$lower $features cli" ;;
+        *) echo "" ;;
+    esac
+}
+
+status=0
+while IFS= read -r file; do
+    folder=$(dirname "$file")
+    permitted=$(allowed "$folder")
+    if [[ -z "$permitted" ]]; then
+        echo "$file: folder $folder has no layer" >&2
+        status=1
+        continue
+    fi
+    while IFS= read -r header; do
+        target=$(dirname "$header")
+        [[ " $permitted " == *" $target "* ]] && continue
+        echo "$file includes $header: $folder may use only: $permitted" >&2
+        status=1
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+
+[[ $status -eq 0 ]] && echo "Include layers hold."
+exit $status
