@@ -9,7 +9,7 @@
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "core/text_entries.h"
-#include "shell/toolbar_controls.h"
+#include "shell/setting_pairs.h"
 
 namespace tirenka::cli {
 
@@ -25,7 +25,6 @@ void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string
     drawMainScreen(ctx);
     ctx.settings = batch.settings;
     showSettingPairs(ctx);
-    showAnalysisNode(ctx, 0);
 }
 
 }  // namespace

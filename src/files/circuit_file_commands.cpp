@@ -4,10 +4,11 @@
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
 #include "core/text_entries.h"
-#include "shell/toolbar_controls.h"
+#include "shell/setting_pairs.h"
 #include "toolkit/dialog.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -19,20 +20,20 @@ public:
     explicit InteractiveReadHost(Context& ctx) : ctx_(ctx) {}
 
     void selectFrequencyUnit(FrequencyUnit unit) override {
-        unit == FrequencyUnit::hertz ? selectHertz(ctx_) : selectRadians(ctx_);
+        chooseSide(ctx_, unit == FrequencyUnit::hertz ? Control::Hertz : Control::Radians);
     }
     void selectModuleUnit(ModuleUnit unit) override {
-        unit == ModuleUnit::decibel ? selectDecibel(ctx_) : selectVolt(ctx_);
+        chooseSide(ctx_, unit == ModuleUnit::decibel ? Control::Decibel : Control::Volt);
     }
     void selectFrequencyAxis(AxisScale axis) override {
-        axis == AxisScale::logarithmic ? selectLogarithmic(ctx_) : selectLinear(ctx_);
+        chooseSide(ctx_, axis == AxisScale::logarithmic ? Control::Logarithmic : Control::Linear);
     }
     InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
         std::string title = messageText(ctx_, messageEntry::InvalidData) + " : " + report.token;
         std::string script =
             "01- " + labelText(ctx_, labelEntry::Continue) + "!02- " + labelText(ctx_, labelEntry::Abort);
         SavedRegion saved;
-        bool abort = runDialog(ctx_.gfx, 350, 230, title, script, saved, true) == 2;
+        bool abort = runDialog(ctx_.gfx, NestedDialogPlace.x, NestedDialogPlace.y, title, script, saved, true) == 2;
         return abort ? InvalidDataChoice::abortReading : InvalidDataChoice::continueReading;
     }
 

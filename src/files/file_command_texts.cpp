@@ -2,11 +2,12 @@
 
 #include "core/text_entries.h"
 #include "toolkit/message_box.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
 void showFileMessage(Context& ctx, int titleLabel, std::string_view message) {
-    showMessage(ctx.gfx, 220, 200, labelText(ctx, titleLabel), "01" + std::string(message), true);
+    showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, titleLabel), "01" + std::string(message), true);
 }
 
 bool confirmReplace(Context& ctx, std::string_view shownName) {

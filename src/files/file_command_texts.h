@@ -7,7 +7,7 @@
 
 namespace tirenka {
 
-// The message box of the file commands: at (220, 200), centred, one item.
+// The message box of the file commands: at the main dialog place, centred, one item.
 void showFileMessage(Context& ctx, int titleLabel, std::string_view text);
 
 // "Existing file : NAME.EXT" and then "Confirm replace ?"; true to go ahead.

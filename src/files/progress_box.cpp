@@ -2,23 +2,24 @@
 
 #include <cmath>
 
+#include "shell/toolbar.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
 
 ProgressBox::ProgressBox(Context& ctx, const std::string& label)
-    : ctx_(ctx), under_(ctx.painter.getImage(5, 445, 30, 471)) {
-    drawPanel(ctx.gfx, 5, 445, 30, 455, true);
-    drawText(6, 447, label);
+    : ctx_(ctx), under_(ctx.painter.getImage(ProgressX, ProgressY, ProgressX + 25, ProgressY + 26)) {
+    drawPanel(ctx.gfx, ProgressX, ProgressY, ProgressX + 25, ProgressY + 10, true);
+    drawText(ProgressX + 1, ProgressY + 2, label);
 }
 
-ProgressBox::~ProgressBox() { ctx_.painter.putImage(5, 445, under_); }
+ProgressBox::~ProgressBox() { ctx_.painter.putImage(ProgressX, ProgressY, under_); }
 
 bool ProgressBox::show(double percent) {
     long shown = std::lround(percent);
     if (shown != lastShown_) {
-        drawPanel(ctx_.gfx, 5, 461, 30, 471, true);
-        drawText(6, 463, std::to_string(shown) + "%");
+        drawPanel(ctx_.gfx, ProgressX, ProgressY + 16, ProgressX + 25, ProgressY + 26, true);
+        drawText(ProgressX + 1, ProgressY + 18, std::to_string(shown) + "%");
         lastShown_ = shown;
     }
     return !ctx_.gfx.escapePressed();

@@ -8,6 +8,7 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "toolkit/message_box.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -20,9 +21,9 @@ void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
     int lang = ctx.settings.language;
     if (outcome.status == ResultsStatus::failed)
         reportIoError(g, lang, true, ctx.state.fileName, ResultsExtension, messageEntry::SaveError);
-    if (outcome.status == ResultsStatus::refused) showInvalidData(g, lang, 220, 200, true);
+    if (outcome.status == ResultsStatus::refused) showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);
     if (outcome.nodesChanged)
-        showMessage(g, 220, 200, labelText(ctx, labelEntry::Attention),
+        showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
                     "01" + messageText(ctx, messageEntry::NodesChanged), true);
     if (outcome.tooManyNodes) showTooManyNodes(g, lang);
     if (outcome.singularPoints > 0) showAnalysisFailure(g, lang, AnalysisOutcome::singular());

@@ -5,6 +5,7 @@
 #include "files/save_target.h"
 #include "files/screen_bitmap.h"
 #include "core/text_entries.h"
+#include "shell/toolbar.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
@@ -20,7 +21,7 @@ void saveScreenBitmap(Context& ctx) {
     std::string name = ctx.state.fileName;  // the circuit's own name stays as it is
     std::optional<std::string> path = chooseSaveTarget(ctx, name, BitmapExtension);
     if (!path) return;
-    g.limitPointer(0, 440, 640, 480);
+    g.limitPointer(ToolbarStrip.x1, ToolbarStrip.y1, ToolbarStrip.x2, ToolbarStrip.y2);
     CaptureOutcome outcome;
     {
         ProgressBox progress(ctx, "BMP");

@@ -16,6 +16,7 @@
 #include "core/text_tables.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -204,7 +205,7 @@ private:
 bool sweepAndPlot(Context& ctx) {
     if (ctx.circuit.elementCount() == 0) return false;
     if (!plottable(rangesOf(ctx.settings), linearAxis(ctx.settings))) {
-        showInvalidData(ctx.gfx, ctx.settings.language, 220, 200, true);
+        showInvalidData(ctx.gfx, ctx.settings.language, MainDialogPlace.x, MainDialogPlace.y, true);
         return false;
     }
     if (!nodesReady(ctx)) return false;

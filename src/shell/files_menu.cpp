@@ -9,10 +9,12 @@
 #include "shell/main_screen.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
-#include "shell/toolbar_controls.h"
+#include "shell/toolbar.h"
+#include "shell/toolbar_spinners.h"
 #include "toolkit/dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -24,7 +26,7 @@ void numberLoadedCircuit(Context& ctx) {
     numberCircuitNodes(ctx.circuit, ctx.state);
     ctx.state.resultsValid = false;
     closeWaitBox(ctx.gfx);
-    showResolution(ctx, 1);
+    showResolution(ctx, SpinnerMode::Draw);
 }
 
 // Whatever became of the load, the screen starts again from the editor.
@@ -34,7 +36,6 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
     ctx.editor.viewOriginX = ctx.editor.viewOriginY = 64;
     ctx.state.editorMode = true;
     drawMainScreen(ctx);
-    showAnalysisNode(ctx, 0);
 }
 
 std::string menuScript(const Context& ctx) {
@@ -45,13 +46,20 @@ std::string menuScript(const Context& ctx) {
 
 }  // namespace
 
+void drawFilesControl(Context& ctx, bool pressed) {
+    const ScreenRect& a = toolbarControl(Control::Files).area;
+    drawFilesButton(ctx.gfx, a.x1, a.y1, a.x2 - a.x1, pressed);
+}
+
+void drawRaisedFilesButton(Context& ctx) { drawFilesControl(ctx, false); }
+
 void filesMenu(Context& ctx) {
-    drawFilesButton(ctx.gfx, 600, 447, 24, true);
+    drawFilesControl(ctx, true);
     ctx.gfx.waitForRelease();
-    drawFilesButton(ctx.gfx, 600, 447, 24, false);
+    drawFilesControl(ctx, false);
     SavedRegion saved;
     const std::string_view title = text(TextTableId::Label, labelEntry::Files, ctx.settings.language);
-    switch (runDialog(ctx.gfx, 220, 200, title, menuScript(ctx), saved, true)) {
+    switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, menuScript(ctx), saved, true)) {
         case 1: afterLoad(ctx, loadCircuit(ctx)); break;
         case 2: saveCircuitFile(ctx, SavedFile::circuit); break;
         case 3: saveCircuitFile(ctx, SavedFile::netlist); break;

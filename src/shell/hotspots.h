@@ -1,21 +1,18 @@
 #pragma once
 // The mouse-sensitive rectangles of the main screen and what a press inside runs.
 #include <array>
-#include <cstdint>
+
+#include "shell/toolbar.h"
 
 namespace tirenka {
 
-struct Context;
-using Handler = void (*)(Context&);
-
 struct Hotspot {
-    uint16_t x1, y1, x2, y2;
-    Handler handler;  // nullptr: the control is not wired yet
-    // Border pixels do not belong to the rectangle.
-    bool contains(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
+    ScreenRect area;
+    Handler handler;  // nullptr: a press there does nothing
+    bool contains(int x, int y) const { return area.containsStrictly(x, y); }
 };
 
-inline constexpr int HotspotCount = 30;
+inline constexpr int HotspotCount = ControlCount;
 using HotspotTable = std::array<Hotspot, HotspotCount>;
 
 // What the main loop dispatches to.
@@ -26,9 +23,10 @@ struct Dispatch {
     Handler closeRequested;  // the window's close button
 };
 
+// The toolbar's controls at their own indices (index(Control)).
 const Dispatch& mainDispatch();
 
-// Index 0..29 of the first hotspot that strictly contains (x, y), or -1.
+// Index of the first hotspot that strictly contains (x, y), or -1.
 int findHotspot(const HotspotTable& table, int x, int y);
 
 }  // namespace tirenka

@@ -7,9 +7,11 @@
 #include "shell/main_screen.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
-#include "shell/toolbar_controls.h"
+#include "shell/toolbar.h"
+#include "shell/toolbar_spinners.h"
 #include "toolkit/dialog.h"
 #include "toolkit/panels.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -27,24 +29,23 @@ void chooseLanguage(Context& ctx) {
     std::string script = "01- " + std::string(languageName(Portuguese)) + "!02- " + std::string(languageName(English));
     SavedRegion saved;
     const std::string_view title = text(TextTableId::Label, labelEntry::Language, ctx.settings.language);
-    uint8_t choice = runDialog(ctx.gfx, 220, 200, title, script, saved, true);
+    uint8_t choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, saved, true);
     if (choice == 1 || choice == 2) ctx.settings.language = choice;
     drawMainScreen(ctx);
-    showAnalysisNode(ctx, 0);
 }
 
 }  // namespace
 
 void setupDialog(Context& ctx) {
     int lang = ctx.settings.language;
-    clickCaptionButton(ctx.gfx, 569, 461, text(TextTableId::Caption, captionEntry::Setup, lang));
+    clickCaptionControl(ctx, Control::Setup);
     Settings& s = ctx.settings;
     std::string script = flagItem(ctx, "02", s.showGrid, messageEntry::EditorGrid) +
                          flagItem(ctx, "03", s.showElementNames, messageEntry::ElementName) +
                          flagItem(ctx, "04", s.showPhase, messageEntry::PhaseGraphic) + "--!05" +
                          std::string(text(TextTableId::Label, labelEntry::Language, lang));
     SavedRegion saved;
-    switch (runDialog(ctx.gfx, 220, 200, text(TextTableId::Label, labelEntry::Setup, lang), script, saved, true)) {
+    switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, text(TextTableId::Label, labelEntry::Setup, lang), script, saved, true)) {
         case 2:
             s.showGrid = !s.showGrid;
             redrawSchematic(ctx);

@@ -7,7 +7,7 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "shell/title_screen.h"
-#include "shell/toolbar_controls.h"
+#include "shell/toolbar_spinners.h"
 
 namespace tirenka {
 
@@ -32,7 +32,7 @@ int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
     initialiseProgramState(ctx);
     showTitleScreen(ctx);
     drawMainScreen(ctx);
-    showAnalysisNode(ctx, -1);
+    resetAnalysisNode(ctx);
     runMainLoop(ctx);
     shutDown(ctx);
     return 0;

@@ -8,6 +8,7 @@
 #include "toolkit/file_selector.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_field.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -47,7 +48,7 @@ void takeNameFromList(Graphics& g, int language, int x, int y, std::string_view 
                       std::string& name) {
     name = selectFile(g, x, y, directory, extension);
     if (name != NoFileFound) return;
-    showMessage(g, 220, 200, labelText(labelEntry::Attention, language),
+    showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(labelEntry::Attention, language),
                 messageScript(messageEntry::FileNotFound, language),
                 true);
     name.clear();
@@ -99,7 +100,7 @@ FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string
 bool askFileName(Graphics& g, int language, std::string_view actionCaption, std::string_view extension,
                  std::string& directory, std::string& name) {
     for (;;) {
-        const FileDialogChoice choice = fileDialog(g, language, 220, 200, actionCaption, extension, directory, name);
+        const FileDialogChoice choice = fileDialog(g, language, MainDialogPlace.x, MainDialogPlace.y, actionCaption, extension, directory, name);
         if (choice == FileDialogChoice::abort) return false;
         if ((choice == FileDialogChoice::list || choice == FileDialogChoice::action) && !name.empty()) return true;
     }

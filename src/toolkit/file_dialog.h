@@ -31,7 +31,7 @@ std::string fileDialogScript(int language, std::string_view actionCaption, std::
 FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string_view actionCaption,
                             std::string_view extension, std::string& directory, std::string& name);
 
-// Shows the file dialog at (220, 200) until the user has a name and chose it from the
+// Shows the file dialog at the main dialog place until the user has a name and chose it from the
 // list or confirmed the action (true), or aborted (false).
 bool askFileName(Graphics& g, int language, std::string_view actionCaption, std::string_view extension,
                  std::string& directory, std::string& name);

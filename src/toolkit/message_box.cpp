@@ -6,6 +6,7 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -48,7 +49,7 @@ bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_
     if (!operationFailed) return false;
     const std::string script = "01" + std::string(text(TextTableId::Message, message, language)) + " : " +
                                std::string(name) + std::string(extension);
-    showMessage(g, 220, 200, labelText(labelEntry::Error, language), script, true);
+    showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(labelEntry::Error, language), script, true);
     return true;
 }
 

@@ -53,8 +53,9 @@ void addRandomSteps(platform::HeadlessBackend& backend, Random& random, int coun
 // Only the editor's controls answer; the rest of the toolbar belongs to other parts.
 Dispatch editorOnly() {
     Dispatch dispatch = mainDispatch();
+    const int first = index(Control::CurrentElement), last = index(Control::NodeNumbers);
     for (int i = 0; i < HotspotCount; ++i)
-        if (i != 0 && (i < 17 || i > 26)) dispatch.hotspots[static_cast<size_t>(i)].handler = nullptr;
+        if (i != index(Control::WorkArea) && (i < first || i > last)) dispatch.hotspots[static_cast<size_t>(i)].handler = nullptr;
     dispatch.plotPointer = nullptr;
     dispatch.closeRequested = [](Context& ctx) { ctx.state.quitRequested = true; };
     return dispatch;

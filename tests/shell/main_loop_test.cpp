@@ -24,8 +24,8 @@ void exitDialog(Context& ctx) {
 Dispatch recordingDispatch() {
     Dispatch d = mainDispatch();
     for (Hotspot& h : d.hotspots) h.handler = nullptr;
-    d.hotspots[1].handler = spinner;      // 115, 443, 190, 453
-    d.hotspots[28].handler = exitDialog;  // 569, 443, 593, 453
+    d.hotspots[index(Control::AnalysisNode)].handler = spinner;  // 115, 443, 190, 453
+    d.hotspots[index(Control::End)].handler = exitDialog;       // 569, 443, 593, 453
     d.editorPointer = pointerMoved;
     d.plotPointer = nullptr;
     return d;
@@ -79,18 +79,19 @@ TEST(MainLoop, ClosingTheWindowEndsAnUnchangedSession) {
 
 TEST(Hotspots, TableMatchesTheToolbar) {
     const HotspotTable& t = mainDispatch().hotspots;
-    EXPECT_EQ(findHotspot(t, 11, 11), 0);
+    EXPECT_EQ(findHotspot(t, 11, 11), index(Control::WorkArea));
     EXPECT_EQ(findHotspot(t, 10, 11), -1);
-    EXPECT_EQ(findHotspot(t, 211, 459), 5);   // analysis button
-    EXPECT_EQ(findHotspot(t, 612, 459), 27);  // files button
-    EXPECT_EQ(findHotspot(t, 581, 466), 29);  // setup
+    EXPECT_EQ(findHotspot(t, 211, 459), index(Control::AnalysisButton));
+    EXPECT_EQ(findHotspot(t, 612, 459), index(Control::Files));
+    EXPECT_EQ(findHotspot(t, 581, 466), index(Control::Setup));
     EXPECT_EQ(findHotspot(t, 630, 470), -1);
     // No two rectangles share an inside point.
     for (int i = 0; i < HotspotCount; ++i)
         for (int j = i + 1; j < HotspotCount; ++j) {
             const Hotspot& a = t[i];
             const Hotspot& b = t[j];
-            bool overlap = a.x1 + 1 < b.x2 && b.x1 + 1 < a.x2 && a.y1 + 1 < b.y2 && b.y1 + 1 < a.y2;
+            bool overlap = a.area.x1 + 1 < b.area.x2 && b.area.x1 + 1 < a.area.x2 && a.area.y1 + 1 < b.area.y2 &&
+                           b.area.y1 + 1 < a.area.y2;
             EXPECT_FALSE(overlap) << i + 1 << " and " << j + 1;
         }
 }

@@ -8,7 +8,8 @@
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "shell/setup_dialog.h"
-#include "shell/toolbar_controls.h"
+#include "shell/setting_pairs.h"
+#include "shell/toolbar_spinners.h"
 #include "support/golden.h"
 #include "support/rig.h"
 
@@ -33,7 +34,7 @@ struct ShellRig : Rig {
     ShellRig() {
         initialiseProgramState(ctx);
         drawMainScreen(ctx);
-        showAnalysisNode(ctx, -1);
+        resetAnalysisNode(ctx);
     }
     void addResistor() {
         Element r = newElement(1);
@@ -41,11 +42,8 @@ struct ShellRig : Rig {
         ctx.circuit.append(r);
     }
     void chooseOtherValues() {
-        selectShift(ctx);
-        selectDelete(ctx);
-        selectRadians(ctx);
-        selectVolt(ctx);
-        selectLinear(ctx);
+        for (Control c : {Control::Shift, Control::Delete, Control::Radians, Control::Volt, Control::Linear})
+            chooseSide(ctx, c);
     }
     void expectStartValues() {
         const Settings& s = ctx.settings;
@@ -62,7 +60,6 @@ TEST(MainScreen, GoldenInEnglishAndPortuguese) {
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_en"));
     rig.ctx.settings.language = Portuguese;
     drawMainScreen(rig.ctx);
-    showAnalysisNode(rig.ctx, 0);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_pt"));
 }
 

@@ -4,13 +4,10 @@
 
 #include "analysis/ui/analysis_dialog.h"
 #include "analysis/ui/analysis_messages.h"
-#include "analysis/ui/range_buttons.h"
 #include "circuit/ui/editor_buttons.h"
 #include "analysis/analysis_setup.h"
 #include "plot/sweep_and_plot.h"
-#include "core/text_entries.h"
-#include "core/text_tables.h"
-#include "toolkit/panels.h"
+#include "shell/toolbar.h"
 
 namespace tirenka {
 
@@ -37,9 +34,7 @@ void analysisCommand(Context& ctx, bool runSweep) {
         if (plotted) ctx.state.resultsValid = true;
         return;
     }
-    const std::string_view name = text(TextTableId::Caption, captionEntry::Ac, ctx.settings.language);
-    const std::string caption = " " + std::string(name) + " ";
-    clickCaptionButton(ctx.gfx, 317, 452, caption);
+    clickCaptionControl(ctx, Control::AnalysisDialog);
     runAnalysisDialog(ctx);
 }
 
@@ -47,26 +42,6 @@ void analysisButtonClicked(Context& ctx) {
     drawAnalysisButton(ctx, true);
     drawAnalysisButton(ctx, false);
     analysisCommand(ctx, true);
-}
-
-void frequencyRangeDownClicked(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 40, 452, "-");
-    changeFrequencyRange(ctx, true);
-}
-
-void frequencyRangeUpClicked(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 74, 452, "+");
-    changeFrequencyRange(ctx, false);
-}
-
-void gainRangeUpClicked(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 57, 443, "+");
-    changeGainRange(ctx, true);
-}
-
-void gainRangeDownClicked(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 57, 461, "-");
-    changeGainRange(ctx, false);
 }
 
 void analysisDialogClicked(Context& ctx) { analysisCommand(ctx, false); }

@@ -11,7 +11,7 @@ namespace tirenka {
 // "Muitos nós"/"Too many nodes", centred.
 void showTooManyNodes(Graphics& g, int language);
 
-// "Sistema singular"/"Singular system" at (220, 200); "Trafo inválido"/"Invalid Trafo"
+// "Sistema singular"/"Singular system" at the main dialog place; "Trafo inválido"/"Invalid Trafo"
 // or "Parâmetro inválido"/"Invalid parameter", then " : " and the element's name,
 // centred. Nothing for a solved point.
 void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outcome);

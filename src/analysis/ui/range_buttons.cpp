@@ -10,6 +10,19 @@ constexpr double HighestFrequency = 1e10;
 constexpr double LowestLogarithmicFrequency = 1e-6;
 constexpr double GainLimit = 1e6;
 
+struct RangeButton {
+    Control id;
+    void (*change)(Context&, bool);
+    bool towards;  // down for the frequency range, up for the gain range
+};
+
+constexpr RangeButton Buttons[] = {
+    {Control::FrequencyDown, changeFrequencyRange, true},
+    {Control::FrequencyUp, changeFrequencyRange, false},
+    {Control::GainUp, changeGainRange, true},
+    {Control::GainDown, changeGainRange, false},
+};
+
 }  // namespace
 
 void moveFrequencyRange(Settings& s, bool down) {
@@ -44,6 +57,14 @@ void changeGainRange(Context& ctx, bool up) {
     moveGainRange(ctx.settings, up);
     ctx.state.resultsValid = false;
     analysisCommand(ctx, true);
+}
+
+void pressRangeButton(Context& ctx, Control button) {
+    for (const RangeButton& b : Buttons) {
+        if (b.id != button) continue;
+        clickCaptionControl(ctx, b.id);
+        b.change(ctx, b.towards);
+    }
 }
 
 }  // namespace tirenka

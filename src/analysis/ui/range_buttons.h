@@ -2,6 +2,7 @@
 // The four range buttons: they widen, narrow or shift the frequency or the gain range
 // (zoom or shift by rangeMode) and plot again.
 #include "shell/context.h"
+#include "shell/toolbar.h"
 
 namespace tirenka {
 
@@ -18,5 +19,13 @@ void moveGainRange(Settings& settings, bool up);
 // The moves above, then the results are out of date and the response is plotted again.
 void changeFrequencyRange(Context& ctx, bool down);
 void changeGainRange(Context& ctx, bool up);
+
+// A press on one of the four buttons: the button clicked, then its change.
+void pressRangeButton(Context& ctx, Control button);
+
+template <Control button>
+void rangeButtonClicked(Context& ctx) {
+    pressRangeButton(ctx, button);
+}
 
 }  // namespace tirenka

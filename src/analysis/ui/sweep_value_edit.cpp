@@ -3,19 +3,19 @@
 #include "core/number_format.h"
 #include "core/text_to_real.h"
 #include "toolkit/text_field.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
 namespace {
 
-constexpr int FieldX = 350, FieldY = 230;
 constexpr int MaxLength = 13;
 
 }  // namespace
 
 bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
     static const CharSet allowed = CharSet::of("+-.0123456789Ee");
-    editTextField(ctx.gfx, FieldX, FieldY, prompt, text, 0, MaxLength, allowed);
+    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, allowed);
     const RealConversion typed = textToReal(text);
     value = typed.value;
     ctx.state.lastConversionOk = typed.ok;

@@ -7,7 +7,7 @@
 
 namespace tirenka {
 
-// The text field at (350, 230) with the prompt, showing `text` (at most 13 characters
+// The text field at the nested dialog place with the prompt, showing `text` (at most 13 characters
 // of "+-.0123456789Ee"). The typed text is converted into `value` (0 when it is no
 // number); a number is then written back into `text` in the 13-character scientific
 // form and `value` read from that, so the setting keeps exactly the seven significant

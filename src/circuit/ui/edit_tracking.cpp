@@ -1,6 +1,6 @@
 #include "circuit/ui/edit_tracking.h"
 
-#include "shell/toolbar_controls.h"
+#include "shell/toolbar_spinners.h"
 
 namespace tirenka {
 
@@ -32,7 +32,7 @@ void recordEdit(Context& ctx, CircuitEdit edit) {
     if (effects.changesCircuit) ctx.state.circuitChanged = true;
     if (effects.invalidatesResults) ctx.state.resultsValid = false;
     if (effects.invalidatesNodes) ctx.state.nodesNumbered = false;
-    if (effects.resetsAnalysisNode) showAnalysisNode(ctx, -1);
+    if (effects.resetsAnalysisNode) resetAnalysisNode(ctx);
 }
 
 }  // namespace tirenka

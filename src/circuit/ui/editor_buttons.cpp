@@ -5,6 +5,7 @@
 #include "circuit/ui/icon_drawing.h"
 #include "shell/context_texts.h"
 #include "core/text_entries.h"
+#include "shell/toolbar.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
 
@@ -19,23 +20,28 @@ ScreenPoint iconOffset(const EditorState& e) {
     return {e.placeReflect ? MirrorShift : 0, e.placeInvert ? -MirrorShift : 0};
 }
 
+ScreenPoint corner(Control id) {
+    const ScreenRect& a = toolbarControl(id).area;
+    return {a.x1, a.y1};
+}
+
 void drawOrientationButtons(Context& ctx, bool twoTerminals) {
     Graphics& g = ctx.gfx;
     EditorState& e = ctx.editor;
-    const std::string vertical = captionText(ctx, captionEntry::Vertical);
-    const std::string horizontal = captionText(ctx, captionEntry::Horizontal);
-    const std::string invert = captionText(ctx, captionEntry::Invert);
-    drawCaptionButton(g, 494, 461, captionText(ctx, captionEntry::Reflect), e.placeReflect);
+    drawCaptionControl(ctx, Control::Reflect, e.placeReflect);
     if (twoTerminals) {
         g.captionColour = colour::White;
-        drawCaptionButton(g, 464, 461, vertical, false);
-        drawCaptionButton(g, 464, 443, horizontal, false);
-        drawCaptionButton(g, 494, 443, invert, false);
+        drawCaptionControl(ctx, Control::Vertical, false);
+        drawCaptionControl(ctx, Control::Horizontal, false);
+        drawCaptionControl(ctx, Control::Invert, false);
         g.captionColour = colour::Black;
     } else {
-        drawTogglePair(g, {vertical, 464, 461}, {horizontal, 464, 443}, e.placeVertical, e.placeVertical,
+        const std::string vertical = controlCaption(ctx, Control::Vertical);
+        const std::string horizontal = controlCaption(ctx, Control::Horizontal);
+        const ScreenPoint v = corner(Control::Vertical), h = corner(Control::Horizontal);
+        drawTogglePair(g, {vertical, v.x, v.y}, {horizontal, h.x, h.y}, e.placeVertical, e.placeVertical,
                        e.placeHorizontal);
-        drawCaptionButton(g, 494, 443, invert, e.placeInvert);
+        drawCaptionControl(ctx, Control::Invert, e.placeInvert);
     }
 }
 
@@ -45,11 +51,12 @@ void drawEditorButton(Context& ctx, bool pressed) {
     {
         PointerHidden hidden(ctx.gfx);
         const int d = pressed ? 1 : 0;
-        drawPanel(ctx.gfx, 429, 447, 459, 471, !pressed);
+        const ScreenPoint o = corner(Control::EditorButton);
+        drawPanel(ctx.gfx, o.x, o.y, o.x + 30, o.y + 24, !pressed);  // wider than its hotspot: three icons
         platform::Painter& p = ctx.gfx.painter();
-        drawIcon(p, 426 + d, 466 + d, 1);
-        drawIcon(p, 435 + d, 466 + d, 2);
-        drawIcon(p, 445 + d, 466 + d, 3);
+        drawIcon(p, o.x - 3 + d, o.y + 19 + d, 1);
+        drawIcon(p, o.x + 6 + d, o.y + 19 + d, 2);
+        drawIcon(p, o.x + 16 + d, o.y + 19 + d, 3);
     }
     releaseButtons(ctx);
 }
@@ -57,13 +64,14 @@ void drawEditorButton(Context& ctx, bool pressed) {
 void drawAnalysisButton(Context& ctx, bool pressed) {
     {
         PointerHidden hidden(ctx.gfx);
-        drawPanel(ctx.gfx, 199, 447, 223, 471, !pressed);
+        const ScreenRect& a = toolbarControl(Control::AnalysisButton).area;
+        drawPanel(ctx.gfx, a.x1, a.y1, a.x2, a.y2, !pressed);
         platform::Painter& p = ctx.gfx.painter();
         // Raised, the lines keep the panel's last edge colour.
         if (pressed) p.setColor(colour::Black);
-        const int d = pressed ? 1 : 0;
-        p.line(203 + d, 451 + d, 213 + d, 451 + d);
-        p.line(213 + d, 451 + d, 218 + d, 466 + d);
+        const int x = a.x1 + (pressed ? 1 : 0), y = a.y1 + (pressed ? 1 : 0);
+        p.line(x + 4, y + 4, x + 14, y + 4);
+        p.line(x + 14, y + 4, x + 19, y + 19);
     }
     releaseButtons(ctx);
 }
@@ -77,10 +85,15 @@ void showCurrentElement(Context& ctx, int type, bool pressed) {
         PointerHidden hidden(ctx.gfx);
         const ScreenPoint offset = iconOffset(e);
         const int d = pressed ? 1 : 0;
-        drawPanel(ctx.gfx, 400, 447, 424, 471, !pressed);
-        drawOrientedIcon(ctx.gfx.painter(), e, 404 + d + offset.x, 466 + d + offset.y, type);
+        const ScreenRect& a = toolbarControl(Control::CurrentElement).area;
+        drawPanel(ctx.gfx, a.x1, a.y1, a.x2, a.y2, !pressed);
+        drawOrientedIcon(ctx.gfx.painter(), e, a.x1 + 4 + d + offset.x, a.y1 + 19 + d + offset.y, type);
     }
     releaseButtons(ctx);
 }
+
+void drawRaisedEditorButton(Context& ctx) { drawEditorButton(ctx, false); }
+void drawRaisedAnalysisButton(Context& ctx) { drawAnalysisButton(ctx, false); }
+void drawRaisedCurrentElement(Context& ctx) { showCurrentElement(ctx, ctx.editor.currentType, false); }
 
 }  // namespace tirenka

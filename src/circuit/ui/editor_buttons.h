@@ -14,4 +14,9 @@ void drawAnalysisButton(Context& ctx, bool pressed);
 // "Ver", "Hor", "Inv" are drawn with light captions: they do nothing then.
 void showCurrentElement(Context& ctx, int type, bool pressed);
 
+// As the main screen draws them.
+void drawRaisedEditorButton(Context& ctx);
+void drawRaisedAnalysisButton(Context& ctx);
+void drawRaisedCurrentElement(Context& ctx);
+
 }  // namespace tirenka

@@ -4,8 +4,10 @@
 #include "circuit/ui/editor_buttons.h"
 #include "shell/context_texts.h"
 #include "core/text_entries.h"
-#include "shell/toolbar_controls.h"
+#include "circuit/ui/placement_controls.h"
+#include "shell/setting_pairs.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -35,7 +37,7 @@ void runGroupDialog(Context& ctx) {
     for (const PaletteGroup& group : Groups) {
         if (type != group.code) continue;
         SavedRegion saved;
-        type = runDialog(ctx.gfx, 350, 230, labelText(ctx, group.title),
+        type = runDialog(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, labelText(ctx, group.title),
                          buildTypeList(ctx.settings.language, group.first, group.last), saved, true);
         return;
     }
@@ -63,13 +65,13 @@ void openElementPalette(Context& ctx) {
     showCurrentElement(ctx, e.currentType, false);
 
     SavedRegion saved;
-    e.currentType = runDialog(ctx.gfx, 220, 200, labelText(ctx, labelEntry::Elements), script, saved, false);
+    e.currentType = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Elements), script, saved, false);
     runGroupDialog(ctx);
     if (e.currentType == 0) e.currentType = previousType;
     closeDialog(ctx.gfx, saved);
 
     showCurrentElement(ctx, e.currentType, false);
-    selectInclude(ctx);
+    chooseSide(ctx, Control::Include);
 }
 
 }  // namespace tirenka

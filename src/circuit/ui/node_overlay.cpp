@@ -12,6 +12,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/pointer_hidden.h"
+#include "shell/toolbar.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -62,11 +64,11 @@ void numberNodesWithWaitBox(Context& ctx) {
 }  // namespace
 
 void showNodeNumbers(Context& ctx) {
-    clickCaptionButton(ctx.gfx, 369, 461, captionText(ctx, captionEntry::Nodes));
+    clickCaptionControl(ctx, Control::NodeNumbers);
     if (ctx.circuit.elementCount() == 0 || !ctx.state.editorMode) return;
     numberNodesWithWaitBox(ctx);
     if (ctx.state.tooManyNodes)
-        showMessage(ctx.gfx, 220, 200, labelText(ctx, labelEntry::Error), "01" + messageText(ctx, messageEntry::TooManyNodes),
+        showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Error), "01" + messageText(ctx, messageEntry::TooManyNodes),
                     true);
     ctx.gfx.hidePointer();
     redrawSchematic(ctx);

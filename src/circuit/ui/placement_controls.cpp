@@ -3,6 +3,7 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/editor_buttons.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "shell/toolbar.h"
 
 namespace tirenka {
 
@@ -41,6 +42,11 @@ void editorButtonClicked(Context& ctx) {
     drawEditorButton(ctx, false);
     ctx.state.editorMode = true;
     redrawSchematic(ctx);
+}
+
+void toggleWireMode(Context& ctx) {
+    ctx.settings.wireMode = !ctx.settings.wireMode;
+    drawCaptionControl(ctx, Control::Wire, ctx.settings.wireMode);
 }
 
 }  // namespace tirenka

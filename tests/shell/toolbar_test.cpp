@@ -1,9 +1,12 @@
-#include "shell/toolbar_controls.h"
+#include "shell/toolbar.h"
 
 #include <gtest/gtest.h>
 
 #include "support/golden.h"
 #include "support/rig.h"
+#include "circuit/ui/placement_controls.h"
+#include "shell/setting_pairs.h"
+#include "shell/toolbar_spinners.h"
 
 namespace tirenka {
 namespace {
@@ -12,29 +15,29 @@ using test::Rig;
 
 bool pressedAt(const Rig& rig, int x, int y) { return rig.screen.pixel(x, y) == 8; }  // sunken top-left edge
 
+// What a press on the control runs, as the main loop finds it in the table.
+void press(Rig& rig, Control c) { toolbarControl(c).press(rig.ctx); }
+
 TEST(TogglePairs, EachHandlerSetsItsValueAndPressesItsButton) {
     struct Case {
-        void (*handler)(Context&);
-        int x, y;        // the button that must be pressed
-        int otherY;      // its partner, raised
+        Control side;
+        int x, y;    // the button that must be pressed
+        int otherY;  // its partner, raised
     } cases[] = {
-        {selectShift, 93, 443, 461},        {selectZoom, 93, 461, 443},   {selectVolt, 292, 443, 461},
-        {selectDecibel, 292, 461, 443},     {selectLogarithmic, 268, 443, 461}, {selectLinear, 268, 461, 443},
-        {selectRadians, 244, 443, 461},     {selectHertz, 244, 461, 443}, {selectInclude, 523, 443, 461},
-        {selectDelete, 523, 461, 443},
+        {Control::Shift, 93, 443, 461},         {Control::Zoom, 93, 461, 443},
+        {Control::Volt, 292, 443, 461},         {Control::Decibel, 292, 461, 443},
+        {Control::Logarithmic, 268, 443, 461},  {Control::Linear, 268, 461, 443},
+        {Control::Radians, 244, 443, 461},      {Control::Hertz, 244, 461, 443},
+        {Control::Include, 523, 443, 461},      {Control::Delete, 523, 461, 443},
     };
     Rig rig;
     for (const Case& c : cases) {
-        c.handler(rig.ctx);
+        press(rig, c.side);
         EXPECT_TRUE(pressedAt(rig, c.x, c.y)) << c.x << "," << c.y;
         EXPECT_FALSE(pressedAt(rig, c.x, c.otherY)) << c.x << "," << c.otherY;
     }
     const Settings& s = rig.ctx.settings;
-    selectShift(rig.ctx);
-    selectVolt(rig.ctx);
-    selectLinear(rig.ctx);
-    selectRadians(rig.ctx);
-    selectDelete(rig.ctx);
+    for (Control c : {Control::Shift, Control::Volt, Control::Linear, Control::Radians, Control::Delete}) press(rig, c);
     EXPECT_EQ(s.rangeMode, RangeMode::shift);
     EXPECT_EQ(s.moduleUnit, ModuleUnit::volt);
     EXPECT_EQ(s.frequencyAxis, AxisScale::linear);
@@ -43,16 +46,17 @@ TEST(TogglePairs, EachHandlerSetsItsValueAndPressesItsButton) {
 }
 
 TEST(TogglePairs, FrequencyChoicesInvalidateTheResultsEvenWhenUnchanged) {
-    for (auto handler : {selectLogarithmic, selectLinear, selectRadians, selectHertz}) {
+    for (Control c : {Control::Logarithmic, Control::Linear, Control::Radians, Control::Hertz}) {
         Rig rig;
         rig.ctx.state.resultsValid = true;
-        handler(rig.ctx);
+        press(rig, c);
         EXPECT_FALSE(rig.ctx.state.resultsValid);
     }
-    for (auto handler : {selectShift, selectZoom, selectVolt, selectDecibel, selectInclude, selectDelete}) {
+    for (Control c : {Control::Shift, Control::Zoom, Control::Volt, Control::Decibel, Control::Include,
+                      Control::Delete}) {
         Rig rig;
         rig.ctx.state.resultsValid = true;
-        handler(rig.ctx);
+        press(rig, c);
         EXPECT_TRUE(rig.ctx.state.resultsValid);
     }
 }
@@ -60,10 +64,10 @@ TEST(TogglePairs, FrequencyChoicesInvalidateTheResultsEvenWhenUnchanged) {
 TEST(TogglePairs, LogarithmicMovesAZeroInitialFrequencyOnly) {
     Rig rig;
     rig.ctx.settings.initialFrequency = 0;
-    selectLogarithmic(rig.ctx);
+    press(rig, Control::Logarithmic);
     EXPECT_EQ(rig.ctx.settings.initialFrequency, 1e-6);
     rig.ctx.settings.initialFrequency = 5;
-    selectLogarithmic(rig.ctx);
+    press(rig, Control::Logarithmic);
     EXPECT_EQ(rig.ctx.settings.initialFrequency, 5);
 }
 
@@ -83,11 +87,11 @@ TEST(AnalysisNode, AnEditResetsItToOneWithANoticeOnlyWhenItMoves) {
     Rig rig;
     rig.ctx.settings.analysisNode = 1;
     rig.backend.idle().click(300, 300);
-    showAnalysisNode(rig.ctx, -1);
+    resetAnalysisNode(rig.ctx);
     EXPECT_EQ(rig.backend.beeps(), 0);
 
     rig.ctx.settings.analysisNode = 3;
-    showAnalysisNode(rig.ctx, -1);  // the notice waits for the scripted click
+    resetAnalysisNode(rig.ctx);  // the notice waits for the scripted click
     EXPECT_EQ(rig.ctx.settings.analysisNode, 1);
     EXPECT_EQ(rig.backend.beeps(), 1);
 }
@@ -95,7 +99,7 @@ TEST(AnalysisNode, AnEditResetsItToOneWithANoticeOnlyWhenItMoves) {
 TEST(AnalysisNode, TheSpinnerStepsWithinTheNodesAndInvalidatesOnChange) {
     Rig rig;
     rig.ctx.circuit.nodeCount = 2;
-    showAnalysisNode(rig.ctx, 0);
+    showAnalysisNode(rig.ctx, SpinnerMode::Draw);
     rig.ctx.state.resultsValid = true;
     rig.ctx.pointer.x = 185;  // over ">"
     rig.backend.idle();
@@ -111,7 +115,7 @@ TEST(AnalysisNode, TheSpinnerStepsWithinTheNodesAndInvalidatesOnChange) {
 TEST(Resolution, ShowingItInvalidatesTheResults) {
     Rig rig;
     rig.ctx.state.resultsValid = true;
-    showResolution(rig.ctx, 1);
+    showResolution(rig.ctx, SpinnerMode::Draw);
     EXPECT_FALSE(rig.ctx.state.resultsValid);
     EXPECT_EQ(rig.ctx.settings.resolution, 10);
 }
@@ -121,13 +125,10 @@ TEST(ToolbarControls, GoldenPictureInPortuguese) {
     rig.ctx.settings.language = Portuguese;
     rig.ctx.circuit.nodeCount = 5;
     rig.ctx.settings.analysisNode = 3;
-    showAnalysisNode(rig.ctx, 0);
-    showResolution(rig.ctx, 1);
-    selectZoom(rig.ctx);
-    selectHertz(rig.ctx);
-    selectLogarithmic(rig.ctx);
-    selectDecibel(rig.ctx);
-    selectInclude(rig.ctx);
+    showAnalysisNode(rig.ctx, SpinnerMode::Draw);
+    showResolution(rig.ctx, SpinnerMode::Draw);
+    for (Control c : {Control::Zoom, Control::Hertz, Control::Logarithmic, Control::Decibel, Control::Include})
+        press(rig, c);
     toggleWireMode(rig.ctx);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/toolbar_controls_pt", 80, 438, 560, 479));
 }

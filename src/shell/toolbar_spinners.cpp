@@ -1,0 +1,66 @@
+#include "shell/toolbar_spinners.h"
+
+#include <string>
+
+#include "core/text_entries.h"
+#include "core/text_tables.h"
+#include "shell/context_texts.h"
+#include "shell/toolbar.h"
+#include "toolkit/dialog_places.h"
+#include "toolkit/message_box.h"
+#include "toolkit/spinner.h"
+
+namespace tirenka {
+
+namespace {
+
+// The texts are the caller's and must outlive the spinner.
+Spinner spinnerAt(Control id, std::string_view label, std::string_view title, double maximum) {
+    const ScreenRect& a = toolbarControl(id).area;
+    return Spinner{a.x1, a.y1, label, title, 1, maximum, 1};
+}
+
+void run(Context& ctx, const Spinner& spinner, double& value, SpinnerMode mode) {
+    SpinnerOutcome outcome = runSpinner(ctx.gfx, spinner, ctx.pointer.x, value, mode == SpinnerMode::Draw);
+    if (outcome.typed) ctx.state.lastConversionOk = outcome.conversionOk;
+}
+
+}  // namespace
+
+void showAnalysisNode(Context& ctx, SpinnerMode mode) {
+    const std::string label = captionText(ctx, captionEntry::Node) + " ";
+    const std::string title = messageText(ctx, messageEntry::AnalysisNode);
+    const Spinner spinner = spinnerAt(Control::AnalysisNode, label, title, static_cast<double>(ctx.circuit.nodeCount));
+    run(ctx, spinner, ctx.settings.analysisNode, mode);
+}
+
+void showResolution(Context& ctx, SpinnerMode mode) {
+    ctx.state.resultsValid = false;
+    const std::string label = captionText(ctx, captionEntry::Resolution) + " ";
+    const std::string title = labelText(ctx, labelEntry::Resolution);
+    const Spinner spinner = spinnerAt(Control::Resolution, label, title, 99);
+    run(ctx, spinner, ctx.settings.resolution, mode);
+}
+
+void resetAnalysisNode(Context& ctx) {
+    if (ctx.settings.analysisNode != 1) {
+        ctx.settings.analysisNode = 1;
+        showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
+                    "01" + messageText(ctx, messageEntry::NodesChanged), true);
+    }
+    showAnalysisNode(ctx, SpinnerMode::Draw);
+}
+
+void drawAnalysisNodeSpinner(Context& ctx) { showAnalysisNode(ctx, SpinnerMode::Draw); }
+
+void drawResolutionSpinner(Context& ctx) { showResolution(ctx, SpinnerMode::Draw); }
+
+void analysisNodeClicked(Context& ctx) {
+    const double before = ctx.settings.analysisNode;
+    showAnalysisNode(ctx, SpinnerMode::AnswerClick);
+    if (ctx.settings.analysisNode != before) ctx.state.resultsValid = false;
+}
+
+void resolutionClicked(Context& ctx) { showResolution(ctx, SpinnerMode::AnswerClick); }
+
+}  // namespace tirenka
