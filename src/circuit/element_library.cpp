@@ -120,9 +120,9 @@ TemplateField scanTemplate(std::string_view text, int last) {
 
 const ElementType& elementType(int type) { return Library.at(static_cast<size_t>(type - 1)); }
 
-std::string_view elementTypeName(int type, int language) {
+std::string_view elementTypeName(int type, Language language) {
     const ElementType& row = elementType(type);
-    return language == 1 ? row.namePt : row.nameEn;
+    return language == Language::Portuguese ? row.namePt : row.nameEn;
 }
 
 TemplateField parseTemplateField(int type, int field) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "circuit/element.h"
+#include "core/language.h"
 
 namespace tirenka {
 
@@ -24,7 +25,7 @@ struct ElementType {
 };
 
 const ElementType& elementType(int type);                 // type in 1..29
-std::string_view elementTypeName(int type, int language);  // 1 Portuguese, 2 English
+std::string_view elementTypeName(int type, Language language);
 inline bool isComponentType(int type) { return type >= 1 && type <= LastComponentType; }
 
 struct TemplateField {

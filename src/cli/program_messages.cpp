@@ -10,7 +10,7 @@
 namespace tirenka::cli {
 
 std::string messageText(int entry) {
-    return cp860ToUtf8(tirenka::text(TextTableId::Message, entry, English));
+    return cp860ToUtf8(tirenka::text(TextTableId::Message, entry, Language::English));
 }
 
 std::string messageText(int entry, std::string_view detail) {

@@ -1,6 +1,8 @@
 #pragma once
 // The user's choices: units, scales, display options, sweep limits, analysis node,
 // language. Member initialisers are the start values.
+#include "core/language.h"
+
 namespace tirenka {
 
 enum class FrequencyUnit { hertz, radiansPerSecond };
@@ -9,8 +11,6 @@ enum class ModuleUnit { volt, decibel };
 enum class RangeMode { shift, zoom };
 enum class EditAction { include, remove };
 
-inline constexpr int Portuguese = 1;
-inline constexpr int English = 2;
 
 struct Settings {
     FrequencyUnit frequencyUnit = FrequencyUnit::hertz;
@@ -33,7 +33,7 @@ struct Settings {
     double analysisNode = 1;
     double resolution = 10;
 
-    int language = English;
+    Language language = Language::English;
 };
 
 // The eight numbers back to their start values.

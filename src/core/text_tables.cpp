@@ -193,8 +193,8 @@ const std::array<std::vector<Cp860Pair>, 3>& cp860Tables() {
     return tables;
 }
 
-std::string_view member(const Cp860Pair& pair, int language) {
-    return pair[language == Portuguese ? 0 : 1];
+std::string_view member(const Cp860Pair& pair, Language language) {
+    return pair[language == Language::Portuguese ? 0 : 1];
 }
 
 std::size_t indexOf(TextTableId table) { return static_cast<std::size_t>(table); }
@@ -210,12 +210,12 @@ int entryCount(TextTableId table) {
 
 int maxTextLength(TextTableId table) { return known(table) ? Sources[indexOf(table)].maxLength : 0; }
 
-std::string_view text(TextTableId table, int entry, int language) {
+std::string_view text(TextTableId table, int entry, Language language) {
     if (entry < 1 || entry > entryCount(table)) return {};
     return member(cp860Tables()[indexOf(table)][static_cast<std::size_t>(entry - 1)], language);
 }
 
-std::string_view languageName(int language) {
+std::string_view languageName(Language language) {
     static const Cp860Pair names = convert(LanguageNameSource);
     return member(names, language);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
+
 namespace tirenka {
 
 enum class TextTableId { Message, Label, Caption };
@@ -19,14 +21,14 @@ inline constexpr int LanguageNameMaxLength = 9;
 int entryCount(TextTableId table);
 int maxTextLength(TextTableId table);
 
-// Language 1 is Portuguese; any other value reads as English. An entry outside the
+// Any value but Portuguese, even one cast from a stray number, reads as English. An entry outside the
 // table gives an empty text. The view stays valid for the whole run.
-std::string_view text(TextTableId table, int entry, int language);
+std::string_view text(TextTableId table, int entry, Language language);
 
 // A label as a text of its own, for building longer texts.
-inline std::string labelText(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
+inline std::string labelText(int entry, Language language) { return std::string(text(TextTableId::Label, entry, language)); }
 
 // The language dialog's choices: "Português" for 1, "English" otherwise.
-std::string_view languageName(int language);
+std::string_view languageName(Language language);
 
 }  // namespace tirenka

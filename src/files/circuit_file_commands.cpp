@@ -57,7 +57,7 @@ std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit
 
 LoadOutcome loadCircuit(Context& ctx) {
     Graphics& g = ctx.gfx;
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;
     if (!askFileName(g, lang, labelText(ctx, labelEntry::Load), CircuitExtension, ctx.state.workingDirectory, name))
         return LoadOutcome::NotOpened;
@@ -79,7 +79,7 @@ LoadOutcome loadCircuit(Context& ctx) {
 
 void saveCircuitFile(Context& ctx, SavedFile kind) {
     Graphics& g = ctx.gfx;
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;
     std::string_view extension = extensionOf(kind);
     std::optional<std::string> path = chooseSaveTarget(ctx, name, extension);

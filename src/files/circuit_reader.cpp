@@ -31,9 +31,9 @@ bool parameterTextValid(int type, int field, std::string_view text) {
 }
 
 // Only 1 and 2 name a language; anything else reads as English.
-int languageFromToken(std::string_view token) {
+Language languageFromToken(std::string_view token) {
     const int lowByte = plainWholeNumberLow16(token).value_or(0) & 0xFF;
-    return lowByte == Portuguese ? Portuguese : English;
+    return lowByte == static_cast<int>(Language::Portuguese) ? Language::Portuguese : Language::English;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void writeElementLine(std::string& out, const Element& element) {
 }
 
 void writeSettingsBlock(std::string& out, const Settings& settings) {
-    writeLine(out, std::string(LanguageKeyword) + " " + std::to_string(settings.language));
+    writeLine(out, std::string(LanguageKeyword) + " " + std::to_string(static_cast<int>(settings.language)));
     for (const ChoiceKeywords& choice : ChoiceKeywordTable) {
         writeLine(out, choice.isSet(settings) ? choice.whenSet : choice.whenClear);
     }

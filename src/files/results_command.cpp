@@ -18,7 +18,7 @@ constexpr std::string_view ResultsExtension = ".RES";
 
 void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
     Graphics& g = ctx.gfx;
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     if (outcome.status == ResultsStatus::failed)
         reportIoError(g, lang, true, ctx.state.fileName, ResultsExtension, messageEntry::SaveError);
     if (outcome.status == ResultsStatus::refused) showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);

@@ -25,7 +25,7 @@ void appendColumn(std::string& line, std::string column) {
 }  // namespace
 
 std::string resultsHeaderLine(const Settings& settings) {
-    const int language = settings.language;
+    const Language language = settings.language;
     const int unit =
         labelEntry::frequencyUnitLabel(settings.frequencyUnit == FrequencyUnit::hertz);
     std::string line;
@@ -45,6 +45,6 @@ std::string resultsDataLine(double frequency, const NodeResponse& response) {
     return line;
 }
 
-std::string resultsEndLine(int language) { return labelText(labelEntry::End, language); }
+std::string resultsEndLine(Language language) { return labelText(labelEntry::End, language); }
 
 }  // namespace tirenka

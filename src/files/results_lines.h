@@ -19,6 +19,6 @@ std::string resultsHeaderLine(const Settings& settings);
 std::string resultsDataLine(double frequency, const NodeResponse& response);
 
 // "Fim" or "End", the table's last line.
-std::string resultsEndLine(int language);
+std::string resultsEndLine(Language language);
 
 }  // namespace tirenka

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t LabelWidth = 14;
 constexpr int Decimals = 11;
 
-std::string line(int word, int unit, double value, int language) {
+std::string line(int word, int unit, double value, Language language) {
     std::string name = labelText(word, language) + labelText(unit, language);
     name.resize(LabelWidth, ' ');
     // The value carries the eleven significant digits of the other number forms; the
@@ -25,7 +25,7 @@ std::string line(int word, int unit, double value, int language) {
 
 }  // namespace
 
-ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, int language) {
+ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language) {
     const int unitLabel = labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz);
     ReadoutText readout;
     readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);

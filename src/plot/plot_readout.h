@@ -12,8 +12,8 @@ struct ReadoutText {
     std::string script;  // three lines: module in dB, module in volts, phase
 };
 
-// Code page 860 texts in the language (1 Portuguese, 2 English).
-ReadoutText readoutText(const SweepColumn& column, FrequencyUnit unit, int language);
+// Code page 860 texts in the language.
+ReadoutText readoutText(const SweepColumn& column, FrequencyUnit unit, Language language);
 
 // After the buttons are released, shows the box for column x at the pointer, when the
 // last poll saw a button and the column holds a computed point.

@@ -29,7 +29,7 @@ void restart(Context& ctx) {
 }  // namespace
 
 void confirmLeaving(Context& ctx) {
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     if (ctx.state.circuitChanged)
         showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, text(TextTableId::Label, labelEntry::Attention, lang),
                     "01" + messageText(ctx, messageEntry::CircuitChanged), false);

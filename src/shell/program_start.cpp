@@ -6,7 +6,7 @@
 namespace tirenka {
 
 void applyRestartSet(Context& ctx) {
-    ctx.settings.language = English;
+    ctx.settings.language = Language::English;
     ctx.state.fileName.clear();
     ctx.circuit.clear();
     ctx.circuit.componentCount = 0;

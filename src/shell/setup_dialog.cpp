@@ -25,19 +25,25 @@ std::string flagItem(const Context& ctx, const char* code, bool flag, int entry)
            " !";
 }
 
+// Each language's item code is its number.
+std::string languageItem(Language language) {
+    return "0" + std::to_string(static_cast<int>(language)) + "- " + std::string(languageName(language));
+}
+
 void chooseLanguage(Context& ctx) {
-    std::string script = "01- " + std::string(languageName(Portuguese)) + "!02- " + std::string(languageName(English));
+    const std::string script = languageItem(Language::Portuguese) + "!" + languageItem(Language::English);
     SavedRegion saved;
     const std::string_view title = text(TextTableId::Label, labelEntry::Language, ctx.settings.language);
-    uint8_t choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, saved, true);
-    if (choice == 1 || choice == 2) ctx.settings.language = choice;
+    const uint8_t choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, saved, true);
+    for (Language language : {Language::Portuguese, Language::English})
+        if (choice == static_cast<int>(language)) ctx.settings.language = language;
     drawMainScreen(ctx);
 }
 
 }  // namespace
 
 void setupDialog(Context& ctx) {
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     clickCaptionControl(ctx, Control::Setup);
     Settings& s = ctx.settings;
     std::string script = flagItem(ctx, "02", s.showGrid, messageEntry::EditorGrid) +

@@ -14,7 +14,7 @@ namespace tirenka {
 namespace {
 
 void reportNoDisplay(const Context& ctx, std::FILE* out, std::FILE* err, const std::string& reason) {
-    int lang = ctx.settings.language;
+    Language lang = ctx.settings.language;
     std::fprintf(out, "%s\n%s\n\n", cp860ToUtf8(text(TextTableId::Message, messageEntry::NeedVga, lang)).c_str(),
                  cp860ToUtf8(text(TextTableId::Message, messageEntry::NeedMouse, lang)).c_str());
     std::fflush(out);

@@ -17,12 +17,12 @@ namespace {
 constexpr int ShownDirectoryLimit = 16;
 constexpr int ShownDirectoryKept = 13;
 
-std::string messageScript(int entry, int language) {
+std::string messageScript(int entry, Language language) {
     return "01" + std::string(text(TextTableId::Message, entry, language));
 }
 
 // "Name" padded with blanks, or cut, to the length of "Subdir", so that the colons align.
-std::string nameLabel(int language) {
+std::string nameLabel(Language language) {
     std::string padded = labelText(labelEntry::Name, language);
     padded.resize(labelText(labelEntry::Subdir, language).size(), ' ');
     return padded;
@@ -30,7 +30,7 @@ std::string nameLabel(int language) {
 
 // The field edits the directory as the dialogs show it, in code page 860; a directory
 // left as it was keeps its exact bytes, even those code page 860 lacks.
-void editDirectory(Graphics& g, int language, int x, int y, std::string& directory) {
+void editDirectory(Graphics& g, Language language, int x, int y, std::string& directory) {
     const std::string blanks(20, ' ');
     const std::string shown = utf8ToCp860(directory);
     std::string edited = shown;
@@ -39,12 +39,12 @@ void editDirectory(Graphics& g, int language, int x, int y, std::string& directo
     if (edited != shown) directory = cp860ToUtf8(edited);
 }
 
-void editName(Graphics& g, int language, int x, int y, std::string& name) {
+void editName(Graphics& g, Language language, int x, int y, std::string& name) {
     editTextField(g, x + 50, y + 50, "  " + labelText(labelEntry::Name, language) + "  ", name, 0,
                   static_cast<int>(FileNameMaxLength), fileNameChars());
 }
 
-void takeNameFromList(Graphics& g, int language, int x, int y, std::string_view extension, const std::string& directory,
+void takeNameFromList(Graphics& g, Language language, int x, int y, std::string_view extension, const std::string& directory,
                       std::string& name) {
     name = selectFile(g, x, y, directory, extension);
     if (name != NoFileFound) return;
@@ -60,7 +60,7 @@ void endWithSeparator(std::string& directory) {
     if (directory.empty() || directory.back() != '/') directory.push_back('/');
 }
 
-std::string fileDialogScript(int language, std::string_view actionCaption, std::string_view extension,
+std::string fileDialogScript(Language language, std::string_view actionCaption, std::string_view extension,
                              const std::string& directory, std::string_view name) {
     return "01" + labelText(labelEntry::Subdir, language) + " : " +
            shownDirectory(directory, ShownDirectoryLimit, ShownDirectoryKept) + "!02" + nameLabel(language) + " : " +
@@ -68,7 +68,7 @@ std::string fileDialogScript(int language, std::string_view actionCaption, std::
            "!04- " + std::string(actionCaption) + "!05- " + labelText(labelEntry::Abort, language);
 }
 
-FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string_view actionCaption,
+FileDialogChoice fileDialog(Graphics& g, Language language, int x, int y, std::string_view actionCaption,
                             std::string_view extension, std::string& directory, std::string& name) {
     endWithSeparator(directory);
     SavedRegion saved;
@@ -97,7 +97,7 @@ FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string
     return choice;
 }
 
-bool askFileName(Graphics& g, int language, std::string_view actionCaption, std::string_view extension,
+bool askFileName(Graphics& g, Language language, std::string_view actionCaption, std::string_view extension,
                  std::string& directory, std::string& name) {
     for (;;) {
         const FileDialogChoice choice = fileDialog(g, language, MainDialogPlace.x, MainDialogPlace.y, actionCaption, extension, directory, name);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/graphics.h"
+#include "core/language.h"
 
 namespace tirenka {
 
@@ -20,7 +21,7 @@ enum class FileDialogChoice { outside = 0, directory = 1, name = 2, list = 3, ac
 void endWithSeparator(std::string& directory);
 
 // The dialog's items for a directory that already ends with its separator.
-std::string fileDialogScript(int language, std::string_view actionCaption, std::string_view extension,
+std::string fileDialogScript(Language language, std::string_view actionCaption, std::string_view extension,
                              const std::string& directory, std::string_view name);
 
 // Runs the dialog once at (x, y) for a file of the extension (".CIR", with its dot) and
@@ -28,12 +29,12 @@ std::string fileDialogScript(int language, std::string_view actionCaption, std::
 // a name from the file selector ("File not found" and an empty name when it has none),
 // or, for the action with an empty name, says "Invalid name". Directory and name are
 // changed in place; the directory keeps its separator.
-FileDialogChoice fileDialog(Graphics& g, int language, int x, int y, std::string_view actionCaption,
+FileDialogChoice fileDialog(Graphics& g, Language language, int x, int y, std::string_view actionCaption,
                             std::string_view extension, std::string& directory, std::string& name);
 
 // Shows the file dialog at the main dialog place until the user has a name and chose it from the
 // list or confirmed the action (true), or aborted (false).
-bool askFileName(Graphics& g, int language, std::string_view actionCaption, std::string_view extension,
+bool askFileName(Graphics& g, Language language, std::string_view actionCaption, std::string_view extension,
                  std::string& directory, std::string& name);
 
 }  // namespace tirenka

@@ -20,7 +20,7 @@ int centredX(Graphics& g, std::string_view measured) {
     return (ScreenWidth - g.painter().textWidth(measured)) / 2 - 21;
 }
 
-bool askYesNo(Graphics& g, int language, int x, int y, const std::string& title, int padLength) {
+bool askYesNo(Graphics& g, Language language, int x, int y, const std::string& title, int padLength) {
     const std::string pad(static_cast<std::size_t>(std::clamp(padLength, 0, MaxPad)), ' ');
     const std::string script = "01" + pad + std::string(labelText(labelEntry::No, language)) + pad + "!02" + pad +
                                std::string(labelText(labelEntry::Yes, language)) + pad;
@@ -44,7 +44,7 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
     g.unlimitPointer();
 }
 
-bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_view name,
+bool reportIoError(Graphics& g, Language language, bool operationFailed, std::string_view name,
                    std::string_view extension, int message) {
     if (!operationFailed) return false;
     const std::string script = "01" + std::string(text(TextTableId::Message, message, language)) + " : " +
@@ -53,18 +53,18 @@ bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_
     return true;
 }
 
-bool confirm(Graphics& g, int language, std::string_view question) {
+bool confirm(Graphics& g, Language language, std::string_view question) {
     const std::string asked = std::string(labelText(labelEntry::Confirm, language)) + std::string(question);
     const std::string title = asked + " ?";
-    return askYesNo(g, language, centredX(g, asked), 200, title, (static_cast<int>(title.size()) - 2) / 2);
+    return askYesNo(g, language, centredX(g, asked), MainDialogPlace.y, title, (static_cast<int>(title.size()) - 2) / 2);
 }
 
-bool askContinue(Graphics& g, int language, int x, int y) {
+bool askContinue(Graphics& g, Language language, int x, int y) {
     const std::string title = std::string(labelText(labelEntry::Continue, language)) + " ?";
     return askYesNo(g, language, x, y, title, static_cast<int>(title.size()) / 2);
 }
 
-void showWaitBox(Graphics& g, int language, std::string_view text) {
+void showWaitBox(Graphics& g, Language language, std::string_view text) {
     // One wait box at a time: a second one first gives back the screen under the first.
     closeWaitBox(g);
     int x = 220, y = 200;

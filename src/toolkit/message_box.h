@@ -1,12 +1,12 @@
 #pragma once
 // The small dialog forms every command reports through: a message box that beeps and waits
 // for a click, the report of a failed file operation, yes/no questions, and the wait box
-// shown during long operations. Texts come from the tables in the given language
-// (1 Portuguese, 2 English).
+// shown during long operations. Texts come from the tables in the given language.
 #include <string_view>
 
 #include "toolkit/dialog_script.h"
 #include "toolkit/graphics.h"
+#include "core/language.h"
 
 namespace tirenka {
 
@@ -16,17 +16,17 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
 
 // After a failed file operation shows the message (a messageEntry) with the file's
 // name and returns true; after a successful one does nothing and returns false.
-bool reportIoError(Graphics& g, int language, bool operationFailed, std::string_view name,
+bool reportIoError(Graphics& g, Language language, bool operationFailed, std::string_view name,
                    std::string_view extension, int message);
 
 // "Confirm <question> ?" with No and Yes; true only for Yes.
-bool confirm(Graphics& g, int language, std::string_view question);
+bool confirm(Graphics& g, Language language, std::string_view question);
 
 // "Continue ?" with No and Yes at (x, y); true only for Yes.
-bool askContinue(Graphics& g, int language, int x, int y);
+bool askContinue(Graphics& g, Language language, int x, int y);
 
 // Shows the wait box with the text over g.dialogs.waitBox; closeWaitBox removes it.
-void showWaitBox(Graphics& g, int language, std::string_view text);
+void showWaitBox(Graphics& g, Language language, std::string_view text);
 void closeWaitBox(Graphics& g);
 
 }  // namespace tirenka

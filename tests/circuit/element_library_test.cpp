@@ -95,11 +95,11 @@ TEST(ElementLibrary, SignalTypeIsExactlyACInEitherCase) {
 }
 
 TEST(ElementLibrary, NamesInBothLanguages) {
-    EXPECT_EQ(elementTypeName(11, 1), "Tens\x84o");  // Tensão in code page 860
-    EXPECT_EQ(elementTypeName(11, 2), "Voltage");
-    EXPECT_EQ(elementTypeName(5, 1), "Girador");
-    EXPECT_EQ(elementTypeName(5, 2), "Girator");
-    EXPECT_EQ(elementTypeName(18, 2), "wire");
+    EXPECT_EQ(elementTypeName(11, Language::Portuguese), "Tens\x84o");  // Tensão in code page 860
+    EXPECT_EQ(elementTypeName(11, Language::English), "Voltage");
+    EXPECT_EQ(elementTypeName(5, Language::Portuguese), "Girador");
+    EXPECT_EQ(elementTypeName(5, Language::English), "Girator");
+    EXPECT_EQ(elementTypeName(18, Language::English), "wire");
     for (int t = 1; t <= ElementTypeCount; ++t) {
         EXPECT_LE(elementType(t).namePt.size(), 9u) << t;
         EXPECT_LE(elementType(t).nameEn.size(), 9u) << t;

@@ -9,8 +9,8 @@
 namespace tirenka {
 namespace {
 
-constexpr int Pt = 1;
-constexpr int En = 2;
+constexpr Language Pt = Language::Portuguese;
+constexpr Language En = Language::English;
 
 struct TableShape {
     TextTableId id;
@@ -40,11 +40,11 @@ TEST(TextTables, HaveTheirSizesAndLimits) {
 TEST(TextTables, EveryTextIsPresentAndWithinItsLimit) {
     for (const TableShape& t : Shapes) {
         for (int entry = 1; entry <= t.entries; ++entry) {
-            for (int language : {Pt, En}) {
+            for (Language language : {Pt, En}) {
                 const std::string_view s = text(t.id, entry, language);
-                EXPECT_FALSE(s.empty()) << t.name << " " << entry << " language " << language;
+                EXPECT_FALSE(s.empty()) << t.name << " " << entry << " language " << static_cast<int>(language);
                 EXPECT_LE(static_cast<int>(s.size()), t.maxLength)
-                    << t.name << " " << entry << " language " << language;
+                    << t.name << " " << entry << " language " << static_cast<int>(language);
             }
         }
     }
@@ -119,10 +119,12 @@ TEST(TextTables, TextsAreCodePage860Bytes) {
 }
 
 TEST(TextTables, AnyLanguageButPortugueseReadsAsEnglish) {
-    for (int language : {0, -1, 3, 99}) {
-        EXPECT_EQ(text(TextTableId::Message, 24, language), "Circuit changed") << language;
-        EXPECT_EQ(text(TextTableId::Caption, 21, language), "Set") << language;
-        EXPECT_EQ(languageName(language), "English") << language;
+    // A number cast from outside, as a file's or a caller's stray value would come.
+    for (int value : {0, -1, 3, 99}) {
+        const auto language = static_cast<Language>(value);
+        EXPECT_EQ(text(TextTableId::Message, 24, language), "Circuit changed") << value;
+        EXPECT_EQ(text(TextTableId::Caption, 21, language), "Set") << value;
+        EXPECT_EQ(languageName(language), "English") << value;
     }
 }
 

@@ -16,10 +16,10 @@ using test::Rig;
 constexpr int PaletteX = 412, PaletteY = 460;  // inside the current-element button
 
 TEST(ElementPalette, TypeListsNumberTheTypesInTwoCharacters) {
-    EXPECT_EQ(buildTypeList(Portuguese, 1, 3), " 1Resistor! 2Indutor! 3Capacitor");
-    EXPECT_EQ(buildTypeList(English, 8, 11), " 8Bjt-pnp! 9Mosfet-n!10Mosfet-p!11Voltage");
-    EXPECT_EQ(buildTypeList(Portuguese, 11, 11), utf8ToCp860("11Tensão"));
-    EXPECT_EQ(buildTypeList(English, 29, 29), "29Jump 9");
+    EXPECT_EQ(buildTypeList(Language::Portuguese, 1, 3), " 1Resistor! 2Indutor! 3Capacitor");
+    EXPECT_EQ(buildTypeList(Language::English, 8, 11), " 8Bjt-pnp! 9Mosfet-n!10Mosfet-p!11Voltage");
+    EXPECT_EQ(buildTypeList(Language::Portuguese, 11, 11), utf8ToCp860("11Tensão"));
+    EXPECT_EQ(buildTypeList(Language::English, 29, 29), "29Jump 9");
 }
 
 struct Palette {
@@ -28,9 +28,9 @@ struct Palette {
 
 // Where the palette's dialogs will stand, the group of the given title and types.
 Palette probePalette(Rig& rig, const char* groupTitle, int first, int last) {
-    const std::string main = buildTypeList(English, 1, 6) + "!--!77Transistors!78Sources!79Connections";
+    const std::string main = buildTypeList(Language::English, 1, 6) + "!--!77Transistors!78Sources!79Connections";
     return {test::probeDialog(rig, 220, 200, "Elements", main),
-            test::probeDialog(rig, 350, 230, groupTitle, buildTypeList(English, first, last))};
+            test::probeDialog(rig, 350, 230, groupTitle, buildTypeList(Language::English, first, last))};
 }
 
 // The press and release of the current-element button take one poll each.

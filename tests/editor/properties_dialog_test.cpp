@@ -41,19 +41,19 @@ TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
     struct Case {
         const char* name;
         int type;
-        int language;
+        Language language;
         const char* script;  // UTF-8
     } cases[] = {
-        {"resistor", 1, Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!95- Deletar!97- Refletir!98- Ok"},
-        {"voltage source", 11, English,
+        {"resistor", 1, Language::Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!95- Deletar!97- Refletir!98- Ok"},
+        {"voltage source", 11, Language::English,
          "90Name : V    !--!01V    : 1!02Type : AC!--!94- Copy!95- Delete!97- Reflex!98- Ok"},
-        {"voltage source in Portuguese", 11, Portuguese,
+        {"voltage source in Portuguese", 11, Language::Portuguese,
          "90Nome : V    !--!01V    : 1!02Tipo : AC!--!94- Copiar!95- Deletar!97- Refletir!98- Ok"},
-        {"op-amp can be inverted", 6, English,
+        {"op-amp can be inverted", 6, Language::English,
          "90Name : A    !--!01GB (Hz) : 1e6!02Rout    : 75!--!94- Copy!95- Delete!96- Invert!97- Reflex!98- Ok"},
-        {"wire", 18, English, "95- Delete!98- Ok"},
-        {"ground", 17, Portuguese, "94- Copiar!95- Deletar!97- Refletir!98- Ok"},
-        {"cross", 20, English, "94- Copy!95- Delete!97- Reflex!98- Ok"},
+        {"wire", 18, Language::English, "95- Delete!98- Ok"},
+        {"ground", 17, Language::Portuguese, "94- Copiar!95- Deletar!97- Refletir!98- Ok"},
+        {"cross", 20, Language::English, "94- Copy!95- Delete!97- Reflex!98- Ok"},
     };
     for (const Case& c : cases) {
         Rig rig;

@@ -31,7 +31,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
     const std::string path = test::fixturePath("files/example.cir");
     Loaded l;
-    l.settings.language = Portuguese;
+    l.settings.language = Language::Portuguese;
     l.settings.showGrid = false;
     l.result = loadCircuitFile(path, l.circuit, l.settings, l.state, l.host);
     ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded);
@@ -56,7 +56,7 @@ TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
     EXPECT_EQ(v.params[1], "AC");
 
     const Settings& s = l.settings;
-    EXPECT_EQ(s.language, English);
+    EXPECT_EQ(s.language, Language::English);
     EXPECT_EQ(s.frequencyUnit, FrequencyUnit::hertz);
     EXPECT_EQ(s.moduleUnit, ModuleUnit::decibel);
     EXPECT_EQ(s.frequencyAxis, AxisScale::logarithmic);
@@ -98,7 +98,7 @@ TEST(CircuitFile, AFileOfQuirksReadsWithEachQuirkKept) {
     EXPECT_EQ(l.host.reports[2].token, "extra");
     EXPECT_EQ(l.host.reports[2].line, 8);
     EXPECT_TRUE(l.host.reports[2].unknownType);
-    EXPECT_EQ(l.settings.language, Portuguese);
+    EXPECT_EQ(l.settings.language, Language::Portuguese);
     EXPECT_EQ(l.settings.frequencyUnit, FrequencyUnit::radiansPerSecond);
     EXPECT_EQ(l.settings.frequencyAxis, AxisScale::linear);
     EXPECT_FALSE(l.settings.showGrid);
@@ -143,7 +143,7 @@ Settings unusualSettings() {
                     .lowerGain = -123456.78901,
                     .analysisNode = 12,
                     .resolution = 99,
-                    .language = Portuguese};
+                    .language = Language::Portuguese};
 }
 
 std::string saveAndReload(Loaded& into, Circuit& circuit, const Settings& settings, ProgramState& state) {

@@ -73,7 +73,7 @@ void expectSoundStore(const Loaded& l) {
         EXPECT_EQ(completed.terminals, e.terminals);
     }
     const Settings& s = l.settings;
-    EXPECT_TRUE(s.language == Portuguese || s.language == English);
+    EXPECT_TRUE(s.language == Language::Portuguese || s.language == Language::English);
     EXPECT_TRUE(s.resolution >= 1 && s.resolution <= 99);
     for (double v : {s.initialFrequency, s.finalFrequency, s.frequencyStep, s.specificFrequency, s.upperGain,
                      s.lowerGain, s.analysisNode}) {

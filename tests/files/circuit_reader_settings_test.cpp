@@ -39,7 +39,7 @@ TEST_P(SettingsLines, SetWhatTheKeywordNames) {
     EXPECT_EQ(l.circuit.elementCount(), 0);
 }
 
-void portuguese(Settings& s) { s.language = Portuguese; }
+void portuguese(Settings& s) { s.language = Language::Portuguese; }
 void radians(Settings& s) { s.frequencyUnit = FrequencyUnit::radiansPerSecond; }
 void volts(Settings& s) { s.moduleUnit = ModuleUnit::volt; }
 void linear(Settings& s) { s.frequencyAxis = AxisScale::linear; }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       .lowerGain = -12,
                                       .analysisNode = 3,
                                       .resolution = 25,
-                                      .language = Portuguese};
+                                      .language = Language::Portuguese};
                      }},
         SettingsCase{"choicesBackToTheirFirstValue", [](Settings& s) {
                          radians(s);
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Settings& s) { s.showGrid = false; }},
         SettingsCase{"letterCaseMatters", volts, "!db\r\n!DB\r\n!rad/s\r\n!IDIOMA", noChange},
         SettingsCase{"languageOneOrTwo", noChange, "!Idioma 1", portuguese},
-        SettingsCase{"languageOtherReadsAsEnglish", portuguese, "!Idioma 7", [](Settings& s) { s.language = English; }},
+        SettingsCase{"languageOtherReadsAsEnglish", portuguese, "!Idioma 7", [](Settings& s) { s.language = Language::English; }},
         SettingsCase{"languageLowByte", noChange, "!Idioma 257", portuguese},
-        SettingsCase{"languageNotANumber", portuguese, "!Idioma 1.0", [](Settings& s) { s.language = English; }},
+        SettingsCase{"languageNotANumber", portuguese, "!Idioma 1.0", [](Settings& s) { s.language = Language::English; }},
         SettingsCase{"valueNotANumberIsZero", noChange, "!F1 abc\r\n!A-MAX 1k\r\n!STEP",
                      [](Settings& s) { s.initialFrequency = s.upperGain = s.frequencyStep = 0; }},
         SettingsCase{"valuesStoredUnchecked", noChange, "!F1 5\r\n!F2 1\r\n!STEP -3\r\n!NO 99\r\n!A-MIN 100",

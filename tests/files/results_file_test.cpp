@@ -118,14 +118,14 @@ TEST(ResultsFile, ADataLineIsSixColumnsOfTwentyCharacters) {
 }
 
 struct HeaderCase {
-    int language;
+    Language language;
     FrequencyUnit unit;
     std::string header;  // code page 860
     std::string end;
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) {
-    *os << "language " << c.language << (c.unit == FrequencyUnit::hertz ? " Hz" : " rad/s");
+    *os << "language " << static_cast<int>(c.language) << (c.unit == FrequencyUnit::hertz ? " Hz" : " rad/s");
 }
 
 class ResultsHeader : public ::testing::TestWithParam<HeaderCase> {};
@@ -143,16 +143,16 @@ TEST_P(ResultsHeader, FollowsTheLanguageAndTheUnit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsHeader,
     ::testing::Values(
-        HeaderCase{English, FrequencyUnit::hertz, EnglishHertzHeader, "End"},
-        HeaderCase{English, FrequencyUnit::radiansPerSecond,
+        HeaderCase{Language::English, FrequencyUnit::hertz, EnglishHertzHeader, "End"},
+        HeaderCase{Language::English, FrequencyUnit::radiansPerSecond,
                    "Frequency rad/s     Phase               Module              Real                Imaginary       "
                    "    Decibel             ",
                    "End"},
-        HeaderCase{Portuguese, FrequencyUnit::hertz,
+        HeaderCase{Language::Portuguese, FrequencyUnit::hertz,
                    "Frequ\x88ncia Hz       Fase                M\xA2" "dulo              Real                "
                    "Imagin\xA0rio          Decibel             ",
                    "Fim"},
-        HeaderCase{Portuguese, FrequencyUnit::radiansPerSecond,
+        HeaderCase{Language::Portuguese, FrequencyUnit::radiansPerSecond,
                    "Frequ\x88ncia rad/s    Fase                M\xA2" "dulo              Real                "
                    "Imagin\xA0rio          Decibel             ",
                    "Fim"}));

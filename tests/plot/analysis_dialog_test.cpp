@@ -56,9 +56,9 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!07step freq.       :  1.000000E+03"
               "!--!02Calculate "
               "!04specific freq.   :  1.000000E+03");
-    s.language = Portuguese;
-    EXPECT_EQ(fieldLabel(36, 16, Portuguese), utf8ToCp860("freq. específica : "));
-    EXPECT_EQ(fieldLabel(19, 3, Portuguese), "pas : ");
+    s.language = Language::Portuguese;
+    EXPECT_EQ(fieldLabel(36, 16, Language::Portuguese), utf8ToCp860("freq. específica : "));
+    EXPECT_EQ(fieldLabel(19, 3, Language::Portuguese), "pas : ");
 }
 
 struct EditCase {
@@ -266,7 +266,7 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
         EXPECT_EQ(column.frequency, 1000);
         EXPECT_NEAR(column.module, 1 / std::sqrt(1 + c.wrc * c.wrc), 1e-12);
         EXPECT_EQ(rig.backend.beeps(), 1);
-        const std::string script = readoutText(column, c.unit, English).script;
+        const std::string script = readoutText(column, c.unit, Language::English).script;
         EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, script.substr(2, script.find('!') - 2));
         EXPECT_TRUE(rig.ctx.state.editorMode);  // the plot is not drawn
         EXPECT_TRUE(test::validColumns(rig.ctx).empty());

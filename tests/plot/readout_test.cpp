@@ -21,14 +21,14 @@ using test::snapshot;
 TEST(ReadoutText, TitleAndThreeLinesInBothLanguagesAndUnits) {
     const SweepColumn column{true, 1000, -45, 0.7071067811865476};
     struct Case {
-        int language;
+        Language language;
         FrequencyUnit unit;
         std::string title;
         std::string script;  // UTF-8
     } cases[] = {
-        {English, FrequencyUnit::hertz, "w = 1.0000000000E+03 Hz",
+        {Language::English, FrequencyUnit::hertz, "w = 1.0000000000E+03 Hz",
          "01Module (dB)    : -3.01029995660!02Module (volt)  : 0.70710678119!03Phase (degree) : -45.00000000000"},
-        {Portuguese, FrequencyUnit::radiansPerSecond, "w = 1.0000000000E+03 rad/s",
+        {Language::Portuguese, FrequencyUnit::radiansPerSecond, "w = 1.0000000000E+03 rad/s",
          "01Módulo (dB)    : -3.01029995660!02Módulo (volt)  : 0.70710678119!03Fase (graus)   : -45.00000000000"},
     };
     for (const Case& c : cases) {
@@ -52,8 +52,8 @@ TEST(ReadoutText, ValuesKeepElevenSignificantDigits) {
          "01Module (dB)    : -180.00000000000!02Module (volt)  : 0.00000000100"
          "!03Phase (degree) : -179.99999000000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(readoutText(c.column, FrequencyUnit::hertz, English).script, c.script);
-    EXPECT_EQ(readoutText({true, -5, 0, 1}, FrequencyUnit::hertz, English).title, "w =-5.0000000000E+00 Hz");
+    for (const Case& c : cases) EXPECT_EQ(readoutText(c.column, FrequencyUnit::hertz, Language::English).script, c.script);
+    EXPECT_EQ(readoutText({true, -5, 0, 1}, FrequencyUnit::hertz, Language::English).title, "w =-5.0000000000E+00 Hz");
 }
 
 // A plot of the RC low-pass at resolution 10: columns 65, 75, ..., 615 hold points.
@@ -141,7 +141,7 @@ void runLoop(Rig& rig) {
 std::string readoutLine(const Rig& rig) { return rig.ctx.gfx.dialogs.item(1).text; }
 
 std::string firstLine(const SweepColumn& column) {
-    const std::string script = readoutText(column, FrequencyUnit::hertz, English).script;
+    const std::string script = readoutText(column, FrequencyUnit::hertz, Language::English).script;
     return script.substr(2, script.find('!') - 2);
 }
 

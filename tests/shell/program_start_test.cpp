@@ -18,7 +18,7 @@ TEST(ProgramStart, StartValues) {
     Rig rig;
     initialiseProgramState(rig.ctx);
     const Settings& s = rig.ctx.settings;
-    EXPECT_EQ(s.language, English);
+    EXPECT_EQ(s.language, Language::English);
     EXPECT_EQ(s.frequencyUnit, FrequencyUnit::hertz);
     EXPECT_EQ(s.frequencyAxis, AxisScale::logarithmic);
     EXPECT_EQ(s.moduleUnit, ModuleUnit::decibel);
@@ -48,7 +48,7 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     Rig rig;
     initialiseProgramState(rig.ctx);
     Context& ctx = rig.ctx;
-    ctx.settings.language = Portuguese;
+    ctx.settings.language = Language::Portuguese;
     ctx.settings.showGrid = ctx.settings.showElementNames = ctx.settings.showPhase = false;
     ctx.settings.wireMode = true;
     ctx.settings.upperGain = 20;
@@ -63,7 +63,7 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
 
     applyRestartSet(ctx);
 
-    EXPECT_EQ(ctx.settings.language, English);
+    EXPECT_EQ(ctx.settings.language, Language::English);
     EXPECT_FALSE(ctx.settings.showGrid || ctx.settings.showElementNames || ctx.settings.showPhase);
     EXPECT_TRUE(ctx.settings.wireMode);
     EXPECT_EQ(ctx.settings.upperGain, 80);

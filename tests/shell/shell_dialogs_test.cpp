@@ -58,14 +58,14 @@ struct ShellRig : Rig {
 TEST(MainScreen, GoldenInEnglishAndPortuguese) {
     ShellRig rig;
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_en"));
-    rig.ctx.settings.language = Portuguese;
+    rig.ctx.settings.language = Language::Portuguese;
     drawMainScreen(rig.ctx);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_pt"));
 }
 
 TEST(ExitDialog, RestartBringsBackEnglishAndAnEmptyCircuitButKeepsTheChangedFlag) {
     ShellRig rig;
-    rig.ctx.settings.language = Portuguese;
+    rig.ctx.settings.language = Language::Portuguese;
     rig.addResistor();
     rig.ctx.state.circuitChanged = true;
     rig.ctx.settings.analysisNode = 1;
@@ -74,7 +74,7 @@ TEST(ExitDialog, RestartBringsBackEnglishAndAnEmptyCircuitButKeepsTheChangedFlag
     chooseRow(rig.backend, 1);  // "Reinicializar"
     chooseRow(rig.backend, 2);  // "Sim"
     exitDialog(rig.ctx);
-    EXPECT_EQ(rig.ctx.settings.language, English);
+    EXPECT_EQ(rig.ctx.settings.language, Language::English);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 0);
     EXPECT_TRUE(rig.ctx.state.circuitChanged);
     EXPECT_FALSE(rig.ctx.state.quitRequested);
@@ -121,7 +121,7 @@ TEST(SetupDialog, LanguageChangeRedrawsInPortugueseAndResetsThePairs) {
     chooseRow(rig.backend, 5);  // "Idiom"
     chooseRow(rig.backend, 1);  // "Português"
     setupDialog(rig.ctx);
-    EXPECT_EQ(rig.ctx.settings.language, Portuguese);
+    EXPECT_EQ(rig.ctx.settings.language, Language::Portuguese);
     rig.expectStartValues();
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_pt"));
 }
@@ -132,7 +132,7 @@ TEST(SetupDialog, AClickOutsideTheLanguageDialogKeepsTheLanguage) {
     chooseRow(rig.backend, 5);
     clickOutside(rig.backend);
     setupDialog(rig.ctx);
-    EXPECT_EQ(rig.ctx.settings.language, English);
+    EXPECT_EQ(rig.ctx.settings.language, Language::English);
 }
 
 TEST(SetupDialog, FlagsToggleAndThePhaseOfAnEmptyCircuitRunsNoAnalysis) {

@@ -122,7 +122,7 @@ TEST(Resolution, ShowingItInvalidatesTheResults) {
 
 TEST(ToolbarControls, GoldenPictureInPortuguese) {
     Rig rig;
-    rig.ctx.settings.language = Portuguese;
+    rig.ctx.settings.language = Language::Portuguese;
     rig.ctx.circuit.nodeCount = 5;
     rig.ctx.settings.analysisNode = 3;
     showAnalysisNode(rig.ctx, SpinnerMode::Draw);

@@ -67,7 +67,7 @@ std::string cp860(const std::string& utf8) { return utf8ToCp860(utf8); }
 
 DialogBox fileDialogBox(Rig& rig, std::string directory, const std::string& name) {
     endWithSeparator(directory);
-    return test::probeDialog(rig, WishX, WishY, "Files", fileDialogScript(English, "Load", ".CIR", directory, name));
+    return test::probeDialog(rig, WishX, WishY, "Files", fileDialogScript(Language::English, "Load", ".CIR", directory, name));
 }
 
 // The rows of the file dialog, in the order of its script.
@@ -435,9 +435,9 @@ DialogRun runFileDialog(Rig& rig, std::string directory, std::string name,
 }
 
 TEST(FileDialog, TheScriptShowsDirectoryNameAndChoices) {
-    EXPECT_EQ(fileDialogScript(English, "Load", ".CIR", "/tmp/", "AMP"),
+    EXPECT_EQ(fileDialogScript(Language::English, "Load", ".CIR", "/tmp/", "AMP"),
               "01Subdir : /tmp/!02Name   : AMP.CIR!--!03- Diretory!04- Load!05- Abort");
-    EXPECT_EQ(fileDialogScript(Portuguese, "Gravar", ".NET", "/home/ana/circuits/", ""),
+    EXPECT_EQ(fileDialogScript(Language::Portuguese, "Gravar", ".NET", "/home/ana/circuits/", ""),
               cp860("01Subdir : ... ana/circuits/!02Nome   : .NET!--!03- Diretório!04- Gravar!05- Abortar"));
 }
 
@@ -611,12 +611,12 @@ TEST(FileDialog, ADirectoryWithoutMatchesSaysFileNotFound) {
 
 TEST(FileDialog, GoldenPicture) {
     Rig rig;
-    rig.ctx.settings.language = Portuguese;
+    rig.ctx.settings.language = Language::Portuguese;
     rig.ctx.painter.setFillStyle(1, colour::Cyan);
     rig.ctx.painter.bar(0, 0, 639, 479);
     std::string directory = "/home/ana/circuitos";
     std::string name = "FILTRO";
-    const std::string script = fileDialogScript(Portuguese, "Carregar", ".CIR", directory + "/", name);
+    const std::string script = fileDialogScript(Language::Portuguese, "Carregar", ".CIR", directory + "/", name);
     const DialogBox box = test::probeDialog(rig, WishX, WishY, cp860("Arquivos"), script);
     rig.backend.idle()
         .move(box.middleX(), box.rowY(row::Action))
@@ -626,7 +626,7 @@ TEST(FileDialog, GoldenPicture) {
                                             box.x + box.width + 40, box.y + box.height + 30));
         })
         .click(box.middleX(), box.rowY(row::Abort));
-    EXPECT_EQ(fileDialog(rig.ctx.gfx, Portuguese, WishX, WishY, "Carregar", ".CIR", directory, name),
+    EXPECT_EQ(fileDialog(rig.ctx.gfx, Language::Portuguese, WishX, WishY, "Carregar", ".CIR", directory, name),
               FileDialogChoice::abort);
 }
 
@@ -648,7 +648,7 @@ TEST(AskFileName, RepeatsUntilANameIsChosenOrTheUserAborts) {
     b.idle().click(typed.middleX(), typed.rowY(row::Action));
 
     std::string directory = dir.path(), name;
-    EXPECT_TRUE(askFileName(rig.ctx.gfx, English, "Save", ".CIR", directory, name));
+    EXPECT_TRUE(askFileName(rig.ctx.gfx, Language::English, "Save", ".CIR", directory, name));
     EXPECT_TRUE(b.scriptDone());
     EXPECT_EQ(name, "NEW");
     EXPECT_EQ(directory, dir.slashed());
@@ -657,7 +657,7 @@ TEST(AskFileName, RepeatsUntilANameIsChosenOrTheUserAborts) {
     Rig again;
     const DialogBox box = fileDialogBox(again, dir.path(), "NEW");
     again.backend.idle().click(box.middleX(), box.rowY(row::Abort));
-    EXPECT_FALSE(askFileName(again.ctx.gfx, English, "Save", ".CIR", directory, name));
+    EXPECT_FALSE(askFileName(again.ctx.gfx, Language::English, "Save", ".CIR", directory, name));
     EXPECT_TRUE(again.backend.scriptDone());
 }
 
@@ -669,7 +669,7 @@ TEST(AskFileName, PickingFromTheListGoesAhead) {
     rig.backend.idle().click(box.middleX(), box.rowY(row::List));
     play(rig.backend, selectorBox(rig), {{Gesture::Left, 1}});
     std::string directory = dir.path(), name;
-    EXPECT_TRUE(askFileName(rig.ctx.gfx, English, "Load", ".CIR", directory, name));
+    EXPECT_TRUE(askFileName(rig.ctx.gfx, Language::English, "Load", ".CIR", directory, name));
     EXPECT_EQ(name, "Amp");
 }
 

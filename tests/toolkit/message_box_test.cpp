@@ -17,8 +17,8 @@ namespace {
 using test::DialogBox;
 using test::Rig;
 
-std::string message(int entry, int language) { return std::string(text(TextTableId::Message, entry, language)); }
-std::string label(int entry, int language) { return std::string(text(TextTableId::Label, entry, language)); }
+std::string message(int entry, Language language) { return std::string(text(TextTableId::Message, entry, language)); }
+std::string label(int entry, Language language) { return std::string(text(TextTableId::Label, entry, language)); }
 
 TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterOrSpace) {
     struct Case {
@@ -88,7 +88,7 @@ TEST(MessageBox, CentredForTheWidthOfTheWholeScript) {
 TEST(ReportIoError, ASuccessfulOperationShowsNothing) {
     Rig rig;
     const auto before = test::snapshot(rig.screen);
-    EXPECT_FALSE(reportIoError(rig.ctx.gfx, English, false, "RC", ".CIR", 1));
+    EXPECT_FALSE(reportIoError(rig.ctx.gfx, Language::English, false, "RC", ".CIR", 1));
     EXPECT_EQ(rig.backend.polls(), 0);
     EXPECT_EQ(rig.backend.beeps(), 0);
     EXPECT_TRUE(test::snapshot(rig.screen) == before);
@@ -97,9 +97,9 @@ TEST(ReportIoError, ASuccessfulOperationShowsNothing) {
 TEST(ReportIoError, AFailureNamesTheMessageAndTheFile) {
     Rig rig;
     rig.backend.idle().key(key::Enter);
-    EXPECT_TRUE(reportIoError(rig.ctx.gfx, Portuguese, true, "RC", ".CIR", 2));
+    EXPECT_TRUE(reportIoError(rig.ctx.gfx, Language::Portuguese, true, "RC", ".CIR", 2));
     EXPECT_EQ(rig.backend.beeps(), 1);
-    EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, message(2, Portuguese) + " : RC.CIR");
+    EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, message(2, Language::Portuguese) + " : RC.CIR");
     EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).code, 1);
 }
 
@@ -116,20 +116,20 @@ TEST(Confirm, OnlyYesConfirms) {
     for (const Case& c : cases) {
         Rig rig;
         c.input(rig.backend);
-        EXPECT_EQ(confirm(rig.ctx.gfx, English, message(28, English)), c.result) << c.name;
+        EXPECT_EQ(confirm(rig.ctx.gfx, Language::English, message(28, Language::English)), c.result) << c.name;
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
     }
 }
 
 TEST(Confirm, ChoicesArePaddedByHalfTheTitleAtMostTwenty) {
     struct Case {
-        int language;
+        Language language;
         std::string question;
         std::size_t pad;
     } cases[] = {
-        {Portuguese, message(27, Portuguese), 12},  // "Confirma reinicialização ?": 26 characters
-        {English, message(28, English), 5},         // "Confirm End ?": 13
-        {English, std::string(40, 'q'), 20},
+        {Language::Portuguese, message(27, Language::Portuguese), 12},  // "Confirma reinicialização ?": 26 characters
+        {Language::English, message(28, Language::English), 5},         // "Confirm End ?": 13
+        {Language::English, std::string(40, 'q'), 20},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -145,13 +145,13 @@ TEST(Confirm, ChoicesArePaddedByHalfTheTitleAtMostTwenty) {
 
 TEST(AskContinue, YesAtTheGivenPlace) {
     Rig rig;
-    const std::string title = label(41, English) + " ?";
+    const std::string title = label(41, Language::English) + " ?";
     const std::string pad(5, ' ');
-    const std::string script = "01" + pad + label(44, English) + pad + "!02" + pad + label(43, English) + pad;
+    const std::string script = "01" + pad + label(44, Language::English) + pad + "!02" + pad + label(43, Language::English) + pad;
     DialogBox box = test::probeDialog(rig, 300, 100, title, script);
     rig.backend.idle().click(box.middleX(), box.rowY(2));
-    EXPECT_TRUE(askContinue(rig.ctx.gfx, English, 300, 100));
-    EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, pad + label(44, English) + pad);
+    EXPECT_TRUE(askContinue(rig.ctx.gfx, Language::English, 300, 100));
+    EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, pad + label(44, Language::English) + pad);
 }
 
 TEST(WaitBox, StaysUntilClosedAndReadsNoInput) {
@@ -159,7 +159,7 @@ TEST(WaitBox, StaysUntilClosedAndReadsNoInput) {
     test::paintPattern(rig.screen);
     const auto before = test::snapshot(rig.screen);
     Graphics& g = rig.ctx.gfx;
-    showWaitBox(g, English, "Saving");
+    showWaitBox(g, Language::English, "Saving");
     EXPECT_EQ(rig.backend.polls(), 0);
     EXPECT_EQ(rig.backend.limitX2(), 639);  // the pointer is free
     EXPECT_EQ(g.dialogs.item(1).text, "");
@@ -167,7 +167,7 @@ TEST(WaitBox, StaysUntilClosedAndReadsNoInput) {
     EXPECT_EQ(g.dialogs.item(3).code, 3);
     const auto withBox = test::snapshot(rig.screen);
     EXPECT_FALSE(withBox == before);
-    showWaitBox(g, English, "Loading a longer text");  // replaces the first one
+    showWaitBox(g, Language::English, "Loading a longer text");  // replaces the first one
     closeWaitBox(g);
     EXPECT_TRUE(test::snapshot(rig.screen) == before);
     closeWaitBox(g);
@@ -189,12 +189,12 @@ TEST(MessageBoxPictures, PortugueseNoticeAndRestartConfirmation) {
     drawBackdrop(rig);
     rig.backend.idle().call([&] { EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/message_box_pt")); });
     rig.backend.key(key::Enter);
-    showMessage(rig.ctx.gfx, 220, 200, label(1, Portuguese), "01" + message(23, Portuguese), true);
+    showMessage(rig.ctx.gfx, 220, 200, label(1, Language::Portuguese), "01" + message(23, Language::Portuguese), true);
 
     rig.backend.idle(2)
         .call([&] { EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/confirm_restart_pt")); })
         .key(key::Enter);
-    EXPECT_FALSE(confirm(rig.ctx.gfx, Portuguese, message(27, Portuguese)));
+    EXPECT_FALSE(confirm(rig.ctx.gfx, Language::Portuguese, message(27, Language::Portuguese)));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::string fieldLine(const Field& f, const Settings& s) {
 // to a text that does not pass ends the edit with the setting as it was: a loaded file
 // may bring a limit that no value can pass against.
 void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
-    const int language = ctx.settings.language;
+    const Language language = ctx.settings.language;
     double& value = settingValue(ctx.settings, f.setting);
     const double before = value;
     std::string typed = formatScientific13(value);
@@ -96,7 +96,7 @@ void calculate(Context& ctx, SavedRegion& dialog) {
 
 }  // namespace
 
-std::string fieldLabel(int entry, int width, int language) {
+std::string fieldLabel(int entry, int width, Language language) {
     std::string label(text(TextTableId::Message, entry, language));
     label.resize(static_cast<std::size_t>(width), ' ');
     return label + " : ";

@@ -9,7 +9,7 @@ namespace tirenka {
 
 // The entry's text of the MessageTable padded with blanks and cut to `width`
 // characters, then " : ".
-std::string fieldLabel(int entry, int width, int language);
+std::string fieldLabel(int entry, int width, Language language);
 
 // The dialog's script for the settings as they are now.
 std::string analysisDialogScript(const Settings& settings);

@@ -12,24 +12,24 @@ namespace {
 
 constexpr int BoxX = 220, BoxY = 200;
 
-void showError(Graphics& g, int language, int x, int y, const std::string& script, bool centred) {
+void showError(Graphics& g, Language language, int x, int y, const std::string& script, bool centred) {
     showMessage(g, x, y, text(TextTableId::Label, labelEntry::Error, language), script, centred);
 }
 
-std::string item(int entry, int language) { return "01" + std::string(text(TextTableId::Message, entry, language)); }
+std::string item(int entry, Language language) { return "01" + std::string(text(TextTableId::Message, entry, language)); }
 
 // The message and the element that stopped the assembly.
-std::string naming(int entry, int language, const AnalysisOutcome& outcome) {
+std::string naming(int entry, Language language, const AnalysisOutcome& outcome) {
     return item(entry, language) + " : " + outcome.elementName;
 }
 
 }  // namespace
 
-void showTooManyNodes(Graphics& g, int language) {
+void showTooManyNodes(Graphics& g, Language language) {
     showError(g, language, BoxX, BoxY, item(messageEntry::TooManyNodes, language), true);
 }
 
-void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outcome) {
+void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& outcome) {
     switch (outcome.status) {
         case AnalysisStatus::solved: return;
         case AnalysisStatus::singularSystem:
@@ -44,7 +44,7 @@ void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outco
     }
 }
 
-void showInvalidData(Graphics& g, int language, int x, int y, bool centred) {
+void showInvalidData(Graphics& g, Language language, int x, int y, bool centred) {
     showError(g, language, x, y, item(messageEntry::InvalidData, language), centred);
 }
 

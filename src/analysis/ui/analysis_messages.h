@@ -1,22 +1,23 @@
 #pragma once
 // The one place where what became of an analysis turns into the program's messages,
-// all in an "Erro"/"Error" box with a beep. Language 1 Portuguese, 2 English.
+// all in an "Erro"/"Error" box with a beep.
 #include <string_view>
 
 #include "analysis/analysis_outcome.h"
+#include "core/language.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {
 
 // "Muitos nós"/"Too many nodes", centred.
-void showTooManyNodes(Graphics& g, int language);
+void showTooManyNodes(Graphics& g, Language language);
 
 // "Sistema singular"/"Singular system" at the main dialog place; "Trafo inválido"/"Invalid Trafo"
 // or "Parâmetro inválido"/"Invalid parameter", then " : " and the element's name,
 // centred. Nothing for a solved point.
-void showAnalysisFailure(Graphics& g, int language, const AnalysisOutcome& outcome);
+void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& outcome);
 
 // "Dado inválido"/"Invalid data": a setting that cannot be used.
-void showInvalidData(Graphics& g, int language, int x, int y, bool centred);
+void showInvalidData(Graphics& g, Language language, int x, int y, bool centred);
 
 }  // namespace tirenka

@@ -45,7 +45,7 @@ void runGroupDialog(Context& ctx) {
 
 }  // namespace
 
-std::string buildTypeList(int language, int first, int last) {
+std::string buildTypeList(Language language, int first, int last) {
     std::string script;
     for (int type = first; type <= last; ++type) {
         if (type > first) script += "!";

@@ -14,6 +14,6 @@ void openElementPalette(Context& ctx);
 
 // Dialog items for types a..b: the type number right-aligned in two characters as the
 // code, then the type's name in the language; joined by "!".
-std::string buildTypeList(int language, int first, int last);
+std::string buildTypeList(Language language, int first, int last);
 
 }  // namespace tirenka
