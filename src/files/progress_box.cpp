@@ -4,6 +4,7 @@
 
 #include "shell/toolbar.h"
 #include "toolkit/panels.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -26,10 +27,9 @@ bool ProgressBox::show(double percent) {
 }
 
 void ProgressBox::drawText(int x, int y, const std::string& text) {
-    ctx_.gfx.useSmallFont(platform::TextDirection::Horizontal);
+    const PenScope pen(ctx_.gfx, platform::TextDirection::Horizontal);
     ctx_.painter.setColor(colour::Black);
     ctx_.painter.outTextXY(x, y, text);
-    ctx_.gfx.useDefaultTextStyle();
 }
 
 }  // namespace tirenka

@@ -6,6 +6,8 @@
 #include "core/number_format.h"
 #include "plot/plot_grid.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -40,7 +42,7 @@ void drawPhaseLevels(platform::Painter& p, const PlotLayout& l) {
                                             {" +45", rows.plus45},
                                             {" -45", rows.minus45}}};
     for (const PhaseLabel& label : labels) p.outTextXY(l.left - 25, label.row - 5, label.text);
-    p.setColor(colour::DarkGrey);
+    p.setColor(plotColour::Grid);
     for (int row : {rows.plus180, rows.minus180, rows.plus135, rows.minus135, rows.plus90, rows.minus90,
                     rows.plus45, rows.minus45})
         horizontalLine(p, l.left + 1, l.right, row);
@@ -48,16 +50,16 @@ void drawPhaseLevels(platform::Painter& p, const PlotLayout& l) {
 
 void drawFrequencyGrid(platform::Painter& p, const PlotLayout& l, const PlotRanges& r, bool phaseShown) {
     for (const FrequencyLine& line : frequencyGridLines(l, r)) {
-        p.setColor(line.decade ? colour::Cyan : colour::DarkGrey);
+        p.setColor(line.decade ? plotColour::Axis : plotColour::Grid);
         p.line(line.column, l.gainTop, line.column, l.gainBottom);
         if (phaseShown) p.line(line.column, l.phaseTop, line.column, l.phaseBottom);
     }
-    p.setColor(colour::DarkGrey);
+    p.setColor(plotColour::Grid);
 }
 
 void drawAxesAndZeroLines(platform::Painter& p, const PlotLayout& l, const PlotRanges& r, bool phaseShown) {
     p.setLineStyle(LineStyle::Solid, 0, 1);
-    p.setColor(colour::Cyan);
+    p.setColor(plotColour::Axis);
     p.line(l.left, l.gainTop, l.left, l.gainBottom);
     const double y0 = GainMapping::of(l, r.aMax, r.aMin).y0;
     if (l.gainTop < y0 && y0 < l.gainBottom) horizontalLine(p, l.left, l.right, static_cast<int>(y0));
@@ -70,14 +72,14 @@ void drawAxesAndZeroLines(platform::Painter& p, const PlotLayout& l, const PlotR
 
 void drawPlotAxes(Graphics& g, const PlotLayout& l, const PlotRanges& r, bool linearAxis, bool phaseShown) {
     platform::Painter& p = g.painter();
-    p.setColor(colour::Cyan);
-    g.useSmallFont(platform::TextDirection::Horizontal);
-    drawValueLabels(p, l, r);
-    p.setLineStyle(LineStyle::Dotted, 0, 1);
-    if (phaseShown) drawPhaseLevels(p, l);
-
-    g.useDefaultTextStyle();
-    p.setColor(colour::DarkGrey);
+    {
+        const PenScope pen(g, platform::TextDirection::Horizontal);
+        p.setColor(plotColour::Axis);
+        drawValueLabels(p, l, r);
+        p.setLineStyle(LineStyle::Dotted, 0, 1);
+        if (phaseShown) drawPhaseLevels(p, l);
+    }
+    p.setColor(plotColour::Grid);
     horizontalLine(p, l.left + 1, l.right, l.gainTop);
     horizontalLine(p, l.left + 1, l.right, l.gainBottom);
     if (!linearAxis) drawFrequencyGrid(p, l, r, phaseShown);

@@ -3,6 +3,7 @@
 #include "plot/plot_layout.h"
 #include "plot/plot_readout.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
 
 namespace tirenka {
 
@@ -27,7 +28,7 @@ SavedColumn drawLine(platform::Painter& p, int x, int top, int bottom) {
 
 void drawCursor(Context& ctx, const PlotLayout& l, int x) {
     platform::Painter& p = ctx.painter;
-    p.setColor(colour::LightRed);
+    p.setColor(plotColour::Cursor);
     p.setLineStyle(platform::LineStyle::Solid, 0, 1);
     eraseCursor(ctx);
     PlotCursor& cursor = ctx.plot.cursor;

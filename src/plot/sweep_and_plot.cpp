@@ -17,14 +17,13 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 #include "toolkit/dialog_places.h"
+#include "plot/plot_colours.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
 namespace {
 
-constexpr int CurveColour = colour::LightGreen;
-constexpr int MarkColour = colour::LightGrey;
-constexpr int HalfPowerColour = colour::LightRed;
 constexpr double RowLimit = 32766;
 constexpr int MaxResolution = 99;
 
@@ -95,7 +94,7 @@ public:
         previous_ = pointAt(layout_.left);
         previous_.gainRow = clipToGraph(previous_.gainRow);
         minimum_ = maximum_ = previous_.gain;
-        ctx_.painter.setColor(CurveColour);
+        ctx_.painter.setColor(plotColour::Curve);
         for (bool last = false; !last;) {
             int x = std::min(previous_.x + resolution_, layout_.right);
             if (fromTable_) {
@@ -114,12 +113,11 @@ public:
 
     void drawMarks() {
         platform::Painter& p = ctx_.painter;
-        p.setColor(MarkColour);
-        ctx_.gfx.useSmallFont(platform::TextDirection::Horizontal);
+        const PenScope pen(ctx_.gfx, platform::TextDirection::Horizontal);
+        p.setColor(plotColour::Mark);
         if (insideRange(minimum_)) markValue(roundedRow(gain_.exactRow(minimum_) - 14), minimum_);
         if (insideRange(maximum_)) markValue(roundedRow(gain_.exactRow(maximum_) + 4), maximum_);
         drawHalfPowerLine();
-        ctx_.gfx.useDefaultTextStyle();
     }
 
 private:
@@ -164,7 +162,7 @@ private:
         if (reading.buttons == 2) {
             ctx_.gfx.waitForRelease();
             showReadout(ctx_, previous_.x);
-            ctx_.painter.setColor(CurveColour);
+            ctx_.painter.setColor(plotColour::Curve);
             limitToToolbar(ctx_.gfx);
         }
         return false;
@@ -183,7 +181,7 @@ private:
         if (row <= layout_.gainTop || row >= layout_.gainBottom) return;
         platform::Painter& p = ctx_.painter;
         markValue(row, value);
-        p.setColor(HalfPowerColour);
+        p.setColor(plotColour::HalfPower);
         p.line(layout_.left + 1, row, layout_.right, row);
     }
 

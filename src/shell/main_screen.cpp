@@ -4,6 +4,7 @@
 #include "shell/setting_pairs.h"
 #include "shell/toolbar.h"
 #include "toolkit/panels.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -11,11 +12,10 @@ namespace {
 
 void drawCreditsStrip(Context& ctx) {
     platform::Painter& p = ctx.painter;
+    const PenScope pen(ctx.gfx, platform::TextDirection::Vertical);
     p.setColor(colour::LightRed);
-    ctx.gfx.useSmallFont(platform::TextDirection::Vertical);
     p.outTextXY(CreditsX, CreditsY, "Tirenka");
     p.outTextXY(CreditsX + 12, CreditsY, "2026");
-    ctx.gfx.useDefaultTextStyle();
 }
 
 void drawPanels(Context& ctx) {

@@ -5,6 +5,7 @@
 
 #include "shell/credits.h"
 #include "toolkit/panels.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -87,8 +88,10 @@ void showTitleScreen(Context& ctx) {
     drawTransistor(p);
     p.setColor(colour::LightGrey);
     drawLogo(p);
-    drawTexts(p);
-    ctx.gfx.useDefaultTextStyle();
+    {
+        const PenScope pen(p);
+        drawTexts(p);
+    }
     pulseUntilPressed(ctx.gfx);
     p.setLineStyle(platform::LineStyle::Solid, 0, 1);
     p.setFillStyle(1, colour::Black);

@@ -1,6 +1,7 @@
 #include "toolkit/panels.h"
 
 #include "toolkit/pointer_hidden.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -54,7 +55,7 @@ uint8_t captionButtonHeight(Graphics& g, std::string_view caption) {
 
 void drawCaptionButton(Graphics& g, int x, int y, std::string_view caption, bool pressed) {
     PointerHidden hidden(g);
-    g.useSmallFont(TextDirection::Horizontal);
+    const PenScope pen(g, TextDirection::Horizontal);
     int w = captionButtonWidth(g, caption);
     int h = captionButtonHeight(g, caption);
     drawPanel(g, x, y, x + w, y + h, !pressed);
@@ -63,7 +64,6 @@ void drawCaptionButton(Graphics& g, int x, int y, std::string_view caption, bool
         g.painter().outTextXY(x + 6, y + 2, caption);
     else
         g.painter().outTextXY(x + 5, y + 1, caption);
-    g.useDefaultTextStyle();
 }
 
 void clickCaptionButton(Graphics& g, int x, int y, std::string_view caption) {

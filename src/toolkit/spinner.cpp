@@ -4,6 +4,8 @@
 #include "core/text_to_real.h"
 #include "toolkit/panels.h"
 #include "toolkit/text_field.h"
+#include "toolkit/pen_scope.h"
+#include "toolkit/pointer_hidden.h"
 
 namespace tirenka {
 
@@ -58,8 +60,8 @@ std::string spinnerValueText(double value) {
 }
 
 SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, double& value, bool displayOnly) {
-    g.hidePointer();
-    g.useSmallFont(platform::TextDirection::Horizontal);
+    PointerHidden hidden(g);
+    const PenScope pen(g, platform::TextDirection::Horizontal);
     SpinnerOutcome outcome;
     if (displayOnly) {
         const std::string label = std::string(spinner.caption) + spinnerValueText(value);
@@ -70,8 +72,6 @@ SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, dou
     } else {
         outcome = answerClick(g, spinner, pointerX, value);
     }
-    g.useDefaultTextStyle();
-    g.showPointer();
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include "plot/plot_fixture.h"
 #include "plot/plot_grid.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {
@@ -156,23 +157,23 @@ struct AxesPicture {
 TEST(PlotAxes, DefaultRangeDrawsOnlyTheSolidZeroLineAcrossTheGainGraph) {
     AxesPicture picture({0.1, 1e9, 80, -80}, true, true);
     const platform::Screen& s = picture.screen();
-    EXPECT_EQ(countInRow(s, 305, 65, 615, colour::Cyan), 551);
+    EXPECT_EQ(countInRow(s, 305, 65, 615, plotColour::Axis), 551);
     for (int y = 201; y <= 409; ++y) {
         if (y == 305) continue;
-        EXPECT_EQ(countInRow(s, y, 66, 615, colour::DarkGrey), 0) << y;  // a linear axis has no vertical grid
+        EXPECT_EQ(countInRow(s, y, 66, 615, plotColour::Grid), 0) << y;  // a linear axis has no vertical grid
     }
-    EXPECT_EQ(countInColumn(s, 65, 200, 410, colour::Cyan), 211);  // the gain axis
-    EXPECT_EQ(countInColumn(s, 65, 17, 167, colour::Cyan), 151);   // the phase axis
-    EXPECT_EQ(countInRow(s, 92, 65, 615, colour::Cyan), 551);      // 0 degrees
+    EXPECT_EQ(countInColumn(s, 65, 200, 410, plotColour::Axis), 211);  // the gain axis
+    EXPECT_EQ(countInColumn(s, 65, 17, 167, plotColour::Axis), 151);   // the phase axis
+    EXPECT_EQ(countInRow(s, 92, 65, 615, plotColour::Axis), 551);      // 0 degrees
 }
 
 TEST(PlotAxes, FramesAndPhaseLevelsAreDottedGrey) {
     AxesPicture picture({0.1, 1e9, 80, -80}, true, true);
     const platform::Screen& s = picture.screen();
     for (int row : {17, 35, 54, 73, 110, 129, 148, 167, 200, 410}) {
-        const int grey = countInRow(s, row, 66, 615, colour::DarkGrey);
+        const int grey = countInRow(s, row, 66, 615, plotColour::Grid);
         EXPECT_NEAR(grey, 275, 2) << row;  // two on, two off
-        EXPECT_EQ(s.pixel(64, row) == colour::DarkGrey, false) << row;
+        EXPECT_EQ(s.pixel(64, row) == plotColour::Grid, false) << row;
     }
 }
 
@@ -180,8 +181,8 @@ TEST(PlotAxes, TensGridIsDottedAndTheZeroLineSolid) {
     AxesPicture picture({0.1, 1e9, 20, -60}, true, true);
     const platform::Screen& s = picture.screen();
     for (int row : {384, 358, 332, 306, 279, 227})
-        EXPECT_NEAR(countInRow(s, row, 66, 615, colour::DarkGrey), 275, 2) << row;
-    EXPECT_EQ(countInRow(s, 253, 65, 615, colour::Cyan), 551);  // 0, overdrawn solid
+        EXPECT_NEAR(countInRow(s, row, 66, 615, plotColour::Grid), 275, 2) << row;
+    EXPECT_EQ(countInRow(s, 253, 65, 615, plotColour::Axis), 551);  // 0, overdrawn solid
 }
 
 TEST(PlotAxes, LogarithmicAxisDrawsDecadeLinesCyanAndTheOthersGrey) {
@@ -189,12 +190,12 @@ TEST(PlotAxes, LogarithmicAxisDrawsDecadeLinesCyanAndTheOthersGrey) {
     const platform::Screen& s = picture.screen();
     for (int decade = 0; decade <= 8; ++decade) {
         const int x = 120 + 55 * decade;
-        EXPECT_GT(countInColumn(s, x, 201, 409, colour::Cyan), 90) << x;
-        EXPECT_GT(countInColumn(s, x, 18, 166, colour::Cyan), 60) << x;
+        EXPECT_GT(countInColumn(s, x, 201, 409, plotColour::Axis), 90) << x;
+        EXPECT_GT(countInColumn(s, x, 18, 166, plotColour::Axis), 60) << x;
     }
     const int twoHertz = 120 + static_cast<int>(std::lround(55 * std::log10(2.0)));
-    EXPECT_EQ(countInColumn(s, twoHertz, 201, 409, colour::Cyan), 1);  // only where it crosses 0 dB
-    EXPECT_GT(countInColumn(s, twoHertz, 201, 409, colour::DarkGrey), 90);
+    EXPECT_EQ(countInColumn(s, twoHertz, 201, 409, plotColour::Axis), 1);  // only where it crosses 0 dB
+    EXPECT_GT(countInColumn(s, twoHertz, 201, 409, plotColour::Grid), 90);
 }
 
 TEST(PlotAxes, NarrowLogarithmicRangeHasFourGreyLines) {
@@ -202,15 +203,15 @@ TEST(PlotAxes, NarrowLogarithmicRangeHasFourGreyLines) {
     const platform::Screen& s = picture.screen();
     int greyColumns = 0;
     for (int x = 66; x <= 614; ++x) {
-        EXPECT_LE(countInColumn(s, x, 201, 409, colour::Cyan), 1) << x;
-        greyColumns += countInColumn(s, x, 201, 304, colour::DarkGrey) > 40;
+        EXPECT_LE(countInColumn(s, x, 201, 409, plotColour::Axis), 1) << x;
+        greyColumns += countInColumn(s, x, 201, 304, plotColour::Grid) > 40;
     }
     EXPECT_EQ(greyColumns, 4);
 }
 
 TEST(PlotAxes, ARangeWithoutZeroHasNoZeroLine) {
     AxesPicture picture({0.1, 1e9, 80, 10}, true, true);
-    for (int y = 201; y <= 409; ++y) EXPECT_EQ(countInRow(picture.screen(), y, 66, 615, colour::Cyan), 0) << y;
+    for (int y = 201; y <= 409; ++y) EXPECT_EQ(countInRow(picture.screen(), y, 66, 615, plotColour::Axis), 0) << y;
 }
 
 TEST(PlotAxes, WithoutThePhaseGraphNothingAboveRow20ButTheUpperGainLabel) {
@@ -223,17 +224,17 @@ TEST(PlotAxes, WithoutThePhaseGraphNothingAboveRow20ButTheUpperGainLabel) {
             if (s.pixel(x, y) == 0) continue;
             labelDrawn = true;
             EXPECT_TRUE(x >= 6 && x <= labelRight && y >= 13) << x << "," << y;
-            EXPECT_EQ(s.pixel(x, y), colour::Cyan);
+            EXPECT_EQ(s.pixel(x, y), plotColour::Axis);
         }
     }
     EXPECT_TRUE(labelDrawn);
-    EXPECT_GT(countInColumn(s, 65, 20, 410, colour::Cyan), 380);
+    EXPECT_GT(countInColumn(s, 65, 20, 410, plotColour::Axis), 380);
 }
 
 TEST(PlotAxes, LeavesTheDefaultTextStyleSolidLinesAndTheAxisColour) {
     AxesPicture picture({0.1, 1e9, 80, -80}, false, true);
     const platform::Painter& p = picture.rig.ctx.painter;
-    EXPECT_EQ(p.color(), colour::Cyan);
+    EXPECT_EQ(p.color(), plotColour::Axis);
     EXPECT_EQ(p.textStyle().font, 3);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/main_loop.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {
@@ -70,7 +71,7 @@ struct PlottedRig : Rig {
         ctx.pointer.buttons = buttons;
         plotPointerHandler(ctx);
     }
-    int cursorPixels(int x, int y1, int y2) const { return countInColumn(screen, x, y1, y2, colour::LightRed); }
+    int cursorPixels(int x, int y1, int y2) const { return countInColumn(screen, x, y1, y2, plotColour::Cursor); }
 };
 
 TEST(PlotCursor, FollowsThePointerFromComputedColumnToComputedColumn) {
@@ -202,7 +203,7 @@ TEST(PlotReadout, ARightPressDuringTheSweepShowsTheCurrentColumnAndTheSweepGoesO
     EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[95]));
     EXPECT_EQ(test::validColumns(rig.ctx).size(), 56u);
     EXPECT_TRUE(rig.ctx.plot.sweepComplete);
-    EXPECT_GT(countInColumn(rig.screen, 600, 17, 167, colour::LightGreen), 0);
+    EXPECT_GT(countInColumn(rig.screen, 600, 17, 167, plotColour::Curve), 0);
 }
 
 }  // namespace

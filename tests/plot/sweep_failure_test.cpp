@@ -10,6 +10,7 @@
 #include "plot/plot_layout.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {
@@ -151,9 +152,9 @@ TEST(SweepFailure, ASingularPointStopsTheSweepAfterItsMessage) {
     EXPECT_EQ(validColumns(rig.ctx), (std::vector<int>{65, 98, 131}));
     EXPECT_EQ(rig.ctx.plot.columns[164].frequency, 100);
     EXPECT_FALSE(rig.ctx.state.editorMode);  // the axes and the curve so far stay
-    EXPECT_GT(countInColumn(rig.screen, 120, 17, 167, colour::LightGreen), 0);
-    EXPECT_EQ(countInColumn(rig.screen, 140, 0, 437, colour::LightGreen), 0);
-    EXPECT_EQ(countInColumn(rig.screen, 30, 186, 437, colour::LightGrey), 0);  // no marks
+    EXPECT_GT(countInColumn(rig.screen, 120, 17, 167, plotColour::Curve), 0);
+    EXPECT_EQ(countInColumn(rig.screen, 140, 0, 437, plotColour::Curve), 0);
+    EXPECT_EQ(countInColumn(rig.screen, 30, 186, 437, plotColour::Mark), 0);  // no marks
     EXPECT_FALSE(rig.ctx.plot.sweepComplete);
 
     // Drawing again solves again, and says so again, rather than reading a point that
@@ -192,7 +193,7 @@ TEST(SweepFailure, InvalidElementsStopTheSweepAtTheFirstPointAfterTheirMessage) 
         EXPECT_EQ(lastMessage(rig), c.message);
         EXPECT_TRUE(validColumns(rig.ctx).empty());
         EXPECT_FALSE(rig.ctx.state.editorMode);
-        for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 0, 437, colour::LightGreen), 0) << x;
+        for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 0, 437, plotColour::Curve), 0) << x;
     }
 }
 
@@ -211,8 +212,8 @@ TEST(SweepExtremes, AnInvertedOutputPlotsItsPhaseAtPlus180) {
     amplifier(rig.ctx, "-1");
     plot(rig);
     EXPECT_EQ(rig.ctx.plot.columns[305].phase, 180);
-    EXPECT_EQ(countInRow(rig.screen, 17, 65, 615, colour::LightGreen), 551);
-    EXPECT_EQ(countInRow(rig.screen, 305, 65, 615, colour::LightGreen), 551);  // 0 dB
+    EXPECT_EQ(countInRow(rig.screen, 17, 65, 615, plotColour::Curve), 551);
+    EXPECT_EQ(countInRow(rig.screen, 305, 65, 615, plotColour::Curve), 551);  // 0 dB
 }
 
 TEST(SweepExtremes, AZeroModulePlotsAtTheSmallFixedDecibelValue) {
@@ -220,8 +221,8 @@ TEST(SweepExtremes, AZeroModulePlotsAtTheSmallFixedDecibelValue) {
     amplifier(rig.ctx, "0");
     plot(rig);
     EXPECT_EQ(rig.ctx.plot.columns[305].module, 0);
-    EXPECT_EQ(countInRow(rig.screen, 305, 65, 615, colour::LightGreen), 551);  // 1.05e-6 dB is on row 305
-    EXPECT_EQ(countInRow(rig.screen, 92, 65, 615, colour::LightGreen), 551);   // phase 0
+    EXPECT_EQ(countInRow(rig.screen, 305, 65, 615, plotColour::Curve), 551);  // 1.05e-6 dB is on row 305
+    EXPECT_EQ(countInRow(rig.screen, 92, 65, 615, plotColour::Curve), 551);   // phase 0
 }
 
 TEST(SweepExtremes, ModulesFarAboveTheRangeDrawNoGainSegment) {
@@ -231,8 +232,8 @@ TEST(SweepExtremes, ModulesFarAboveTheRangeDrawNoGainSegment) {
         rig.ctx.settings.moduleUnit = unit;
         plot(rig);
         EXPECT_TRUE(rig.ctx.plot.sweepComplete);
-        for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 186, 437, colour::LightGreen), 0) << x;
-        EXPECT_EQ(countInRow(rig.screen, 92, 65, 615, colour::LightGreen), 551);
+        for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 186, 437, plotColour::Curve), 0) << x;
+        EXPECT_EQ(countInRow(rig.screen, 92, 65, 615, plotColour::Curve), 551);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "plot/plot_layout.h"
 #include "shell/main_loop.h"
 #include "toolkit/panels.h"
+#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {
@@ -97,9 +98,9 @@ TEST(Sweep, TheCurvesAppearAsTheyAreComputedWithThePointerInTheToolbar) {
         looked = true;
         const platform::Screen& s = rig.screen;
         // Ten segments are drawn: up to column 165, nothing beyond.
-        EXPECT_GT(countInColumn(s, 160, 17, 167, colour::LightGreen), 0);
-        EXPECT_GT(countInColumn(s, 160, 200, 410, colour::LightGreen), 0);
-        EXPECT_EQ(countInColumn(s, 170, 0, 437, colour::LightGreen), 0);
+        EXPECT_GT(countInColumn(s, 160, 17, 167, plotColour::Curve), 0);
+        EXPECT_GT(countInColumn(s, 160, 200, 410, plotColour::Curve), 0);
+        EXPECT_EQ(countInColumn(s, 170, 0, 437, plotColour::Curve), 0);
         EXPECT_EQ(rig.backend.limitY1(), 430);
         EXPECT_EQ(rig.backend.limitY2(), 480);
     });
@@ -116,8 +117,8 @@ TEST(Sweep, ALeftPressStopsItAfterTheCurrentSegmentAndTheNextPlotSolvesAgain) {
     EXPECT_EQ(validColumns(rig.ctx), (std::vector<int>{65, 75, 85, 95, 105}));
     EXPECT_FALSE(rig.ctx.plot.sweepComplete);
     EXPECT_TRUE(rig.ctx.state.resultsValid);
-    EXPECT_EQ(countInColumn(rig.screen, 110, 200, 410, colour::LightGreen), 0);
-    EXPECT_EQ(countInRow(rig.screen, 313, 66, 615, colour::LightRed), 550);  // marked all the same
+    EXPECT_EQ(countInColumn(rig.screen, 110, 200, 410, plotColour::Curve), 0);
+    EXPECT_EQ(countInRow(rig.screen, 313, 66, 615, plotColour::HalfPower), 550);  // marked all the same
 
     // The circuit changes behind the plot's back: only a fresh solve can see it.
     const std::map<int, double> before = modules(rig.ctx);
@@ -169,7 +170,7 @@ TEST(Sweep, FromTheTableTheCurveIsDrawnInTheNewUnit) {
     const GainMapping volts = GainMapping::of(PlotLayout{}, 1.5, 0);
     for (int x : {75, 285, 335}) {
         const int row = volts.row(rig.ctx.plot.columns[x].module, -32766, 32766);
-        EXPECT_EQ(rig.screen.pixel(x, row), colour::LightGreen) << x;
+        EXPECT_EQ(rig.screen.pixel(x, row), plotColour::Curve) << x;
     }
 }
 
@@ -181,14 +182,14 @@ TEST(Sweep, GainSegmentsWithBothEndsOutsideTheGraphAreNotDrawn) {
     plot(rig);
     const platform::Screen& s = rig.screen;
     // -10 dB at 477 Hz (column 267), -80 dB at 1.59 MHz (column 461).
-    EXPECT_EQ(countInRow(s, 200, 65, 262, colour::LightGreen), 0);
-    EXPECT_GT(countInRow(s, 200, 263, 270, colour::LightGreen), 0);
-    EXPECT_GT(countInColumn(s, 300, 201, 409, colour::LightGreen), 0);
-    EXPECT_GT(countInRow(s, 410, 455, 466, colour::LightGreen), 0);
-    EXPECT_EQ(countInRow(s, 410, 470, 615, colour::LightGreen), 0);
+    EXPECT_EQ(countInRow(s, 200, 65, 262, plotColour::Curve), 0);
+    EXPECT_GT(countInRow(s, 200, 263, 270, plotColour::Curve), 0);
+    EXPECT_GT(countInColumn(s, 300, 201, 409, plotColour::Curve), 0);
+    EXPECT_GT(countInRow(s, 410, 455, 466, plotColour::Curve), 0);
+    EXPECT_EQ(countInRow(s, 410, 470, 615, plotColour::Curve), 0);
     for (int x = 65; x <= 615; ++x) {
-        EXPECT_EQ(countInColumn(s, x, 180, 199, colour::LightGreen), 0) << x;
-        EXPECT_EQ(countInColumn(s, x, 411, 437, colour::LightGreen), 0) << x;
+        EXPECT_EQ(countInColumn(s, x, 180, 199, plotColour::Curve), 0) << x;
+        EXPECT_EQ(countInColumn(s, x, 411, 437, plotColour::Curve), 0) << x;
     }
 }
 
@@ -199,10 +200,10 @@ TEST(Sweep, WithThePhaseGraphOffTheGainGraphStartsAtRow20) {
     plot(rig);
     const platform::Screen& s = rig.screen;
     const GainMapping gain = GainMapping::of(PlotLayout::forPhaseShown(false), 80, -80);
-    EXPECT_EQ(s.pixel(75, gain.row(0, -1e4, 1e4)), colour::LightGreen);  // 0 dB at row 215
-    EXPECT_EQ(countInRow(s, 182, 10, 630, colour::LightGrey), 0);       // no separator
+    EXPECT_EQ(s.pixel(75, gain.row(0, -1e4, 1e4)), plotColour::Curve);  // 0 dB at row 215
+    EXPECT_EQ(countInRow(s, 182, 10, 630, plotColour::Mark), 0);       // no separator
     int curveAbove = 0;
-    for (int x = 65; x <= 615; ++x) curveAbove += countInColumn(s, x, 5, 19, colour::LightGreen);
+    for (int x = 65; x <= 615; ++x) curveAbove += countInColumn(s, x, 5, 19, plotColour::Curve);
     EXPECT_EQ(curveAbove, 0);
 }
 
@@ -220,10 +221,10 @@ TEST(Sweep, MarksTheMaximumAndTheHalfPowerLine) {
         rig.ctx.settings.moduleUnit = c.unit;
         plot(rig);
         const platform::Screen& s = rig.screen;
-        EXPECT_EQ(countInRow(s, c.halfPowerRow, 66, 615, colour::LightRed), 550);
-        EXPECT_EQ(s.pixel(65, c.halfPowerRow), colour::Cyan);
+        EXPECT_EQ(countInRow(s, c.halfPowerRow, 66, 615, plotColour::HalfPower), 550);
+        EXPECT_EQ(s.pixel(65, c.halfPowerRow), plotColour::Axis);
         int label = 0;
-        for (int y = c.halfPowerRow; y < c.halfPowerRow + 8; ++y) label += countInRow(s, y, 6, 60, colour::LightGrey);
+        for (int y = c.halfPowerRow; y < c.halfPowerRow + 8; ++y) label += countInRow(s, y, 6, 60, plotColour::Mark);
         EXPECT_GT(label, 10);
     }
 }
@@ -238,7 +239,7 @@ TEST(Sweep, TheMinimumIsMarkedOnlyInsideTheRange) {
     for (int x : validColumns(rig.ctx)) minimum = std::min(minimum, moduleDecibels(rig.ctx.plot.columns[x].module));
     const int labelRow = static_cast<int>(std::lround(gain.exactRow(minimum) - 14));
     int label = 0;
-    for (int y = labelRow; y < labelRow + 8; ++y) label += countInRow(rig.screen, y, 6, 60, colour::LightGrey);
+    for (int y = labelRow; y < labelRow + 8; ++y) label += countInRow(rig.screen, y, 6, 60, plotColour::Mark);
     EXPECT_GT(label, 10);
 }
 

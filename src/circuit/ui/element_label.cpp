@@ -6,6 +6,7 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/grid_view.h"
 #include "toolkit/pointer_hidden.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -53,12 +54,11 @@ void drawElementLabel(Context& ctx, int i, int colour) {
     if (!isComponentType(element.type) || !isElementVisible(ctx.editor, element)) return;
     PointerHidden hidden(ctx.gfx);
     platform::Painter& p = ctx.gfx.painter();
+    const PenScope pen(ctx.gfx, labelIsHorizontal(element) ? platform::TextDirection::Horizontal
+                                                           : platform::TextDirection::Vertical);
     p.setColor(colour);
-    ctx.gfx.useSmallFont(labelIsHorizontal(element) ? platform::TextDirection::Horizontal
-                                                    : platform::TextDirection::Vertical);
     ScreenPoint at = labelPosition(ctx.editor, element, p.textWidth(element.name) / 2);
     p.outTextXY(at.x, at.y, element.name);
-    ctx.gfx.useDefaultTextStyle();
 }
 
 }  // namespace tirenka

@@ -14,6 +14,7 @@
 #include "toolkit/pointer_hidden.h"
 #include "shell/toolbar.h"
 #include "toolkit/dialog_places.h"
+#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -72,10 +73,9 @@ void showNodeNumbers(Context& ctx) {
                     true);
     ctx.gfx.hidePointer();
     redrawSchematic(ctx);
-    ctx.gfx.useSmallFont(platform::TextDirection::Horizontal);
+    const PenScope pen(ctx.gfx, platform::TextDirection::Horizontal);
     ctx.gfx.painter().setFillStyle(1, BoxFill);
     drawNodeNumbers(ctx);
-    ctx.gfx.useDefaultTextStyle();
 }
 
 void drawNodeNumbers(Context& ctx) {

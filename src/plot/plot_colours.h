@@ -1,0 +1,15 @@
+#pragma once
+// What each colour of the plot means; the drawing and the tests that look for it share
+// these names.
+#include "toolkit/panels.h"
+
+namespace tirenka::plotColour {
+
+inline constexpr int Curve = colour::LightGreen;    // module and phase
+inline constexpr int Mark = colour::LightGrey;      // the values written at the extremes and the half-power line
+inline constexpr int HalfPower = colour::LightRed;  // the half-power line
+inline constexpr int Cursor = colour::LightRed;
+inline constexpr int Axis = colour::Cyan;           // axes, zero lines, decade lines, value labels
+inline constexpr int Grid = colour::DarkGrey;       // frame and dotted grid
+
+}  // namespace tirenka::plotColour
