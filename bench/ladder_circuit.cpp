@@ -2,14 +2,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tirenka::bench {
 
 namespace {
 
-NetEntry entry(char code, std::vector<int> nodes, std::vector<double> values) {
+NetEntry entry(ElementKind kind, std::string name, std::vector<int> nodes, std::vector<double> values) {
     NetEntry e;
-    e.name = std::string(1, code);
+    e.kind = kind;
+    e.name = std::move(name);
     for (size_t k = 0; k < nodes.size(); ++k) e.node[k] = nodes[k] == 0 ? GroundNode : static_cast<int16_t>(nodes[k]);
     for (size_t k = 0; k < values.size(); ++k) e.value[k] = values[k];
     return e;
@@ -20,16 +22,16 @@ NetEntry entry(char code, std::vector<int> nodes, std::vector<double> values) {
 Netlist ladderNetlist() {
     Netlist n;
     n.nodeCount = LadderNodes;
-    n.entries.push_back(entry('V', {1, 0}, {1}));
+    n.entries.push_back(entry(ElementKind::VoltageSource, "V", {1, 0}, {1}));
     for (int k = 1; k < LadderNodes; ++k) {
         if (k % 6 == 0) {
-            n.entries.push_back(entry('Q', {k + 1, k, 0}, {100, 1e3, 1e-4, 1e-5}));
-            n.entries.push_back(entry('R', {k + 1, 0}, {4.7e3}));
+            n.entries.push_back(entry(ElementKind::NpnTransistor, "Q", {k + 1, k, 0}, {100, 1e3, 1e-4, 1e-5}));
+            n.entries.push_back(entry(ElementKind::Resistor, "R", {k + 1, 0}, {4.7e3}));
         } else if (k % 9 == 0) {
-            n.entries.push_back(entry('E', {k + 1, 0, k, 0}, {0.5}));
+            n.entries.push_back(entry(ElementKind::Vcvs, "E", {k + 1, 0, k, 0}, {0.5}));
         } else {
-            n.entries.push_back(entry('R', {k, k + 1}, {1e3}));
-            n.entries.push_back(entry('C', {k + 1, 0}, {1e-8}));
+            n.entries.push_back(entry(ElementKind::Resistor, "R", {k, k + 1}, {1e3}));
+            n.entries.push_back(entry(ElementKind::Capacitor, "C", {k + 1, 0}, {1e-8}));
         }
     }
     return n;

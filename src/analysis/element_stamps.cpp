@@ -151,13 +151,39 @@ void stampCurrentSource(Stamper& s) {
 
 // Division by zero that the parameter editor cannot prevent.
 bool dividesByZero(const NetEntry& e, double omega) {
-    switch (e.code()) {
-        case 'Y': return e.value[0] == 0;
-        case 'Q':
-        case 'q': return e.value[1] == 0;
-        case 'A': return e.value[1] != 0 && omega == 0;
-        default: return false;
+    using enum ElementKind;
+    switch (e.kind) {
+        case Gyrator: return e.value[0] == 0;
+        case NpnTransistor:
+        case PnpTransistor: return e.value[1] == 0;
+        case OpAmp: return e.value[1] != 0 && omega == 0;
+        case Resistor:
+        case Inductor:
+        case Capacitor:
+        case Transformer:  // its determinant is checked where the stamp computes it
+        case NMosfet:
+        case PMosfet:
+        case VoltageSource:
+        case CurrentSource:
+        case Vcvs:
+        case Vccs:
+        case Ccvs:
+        case Cccs: return false;
+        case Ground:
+        case Wire:
+        case Diagonal:
+        case Cross:
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: break;  // connections never reach a netlist
     }
+    return false;
 }
 
 bool valuesFinite(const NetEntry& e) {
@@ -169,40 +195,55 @@ bool valuesFinite(const NetEntry& e) {
 AnalysisOutcome stampEntry(const NetEntry& e, double omega, ComplexMatrix& matrix, int nodeCount, int& branch) {
     if (!valuesFinite(e) || dividesByZero(e, omega)) return invalid(AnalysisStatus::invalidParameter, e);
     Stamper s(matrix, e, nodeCount);
-    switch (e.code()) {
-        case 'R':
+    using enum ElementKind;
+    switch (e.kind) {
+        case Resistor:
             if (s.value(1) != 0) s.admittance({1 / s.value(1), 0}, 1, 2);
             break;
-        case 'L':
+        case Inductor:
             if (s.value(1) != 0 && omega != 0) s.admittance({0, -1 / (s.value(1) * omega)}, 1, 2);
             break;
-        case 'C': s.admittance({0, omega * s.value(1)}, 1, 2); break;
-        case 'N': {
+        case Capacitor: s.admittance({0, omega * s.value(1)}, 1, 2); break;
+        case Transformer: {
             const double d = (s.value(1) * s.value(2) - s.value(3) * s.value(3)) * (omega * omega);
             if (d == 0) return invalid(AnalysisStatus::invalidTransformer, e);
             if (!std::isfinite(d)) return invalid(AnalysisStatus::invalidParameter, e);
             stampTransformer(s, d, omega);
             break;
         }
-        case 'Y': {
+        case Gyrator: {
             const double g = 1 / s.value(1);
             s.transadmittance({g, 0}, 4, 3, 1, 2);
             s.transadmittance({g, 0}, 1, 2, 3, 4);
             break;
         }
-        case 'A': stampOpAmp(s, omega, branch); break;
-        case 'Q':
-        case 'q': stampTransistor(s); break;
-        case 'M':
-        case 'm':
+        case OpAmp: stampOpAmp(s, omega, branch); break;
+        case NpnTransistor:
+        case PnpTransistor: stampTransistor(s); break;
+        case NMosfet:
+        case PMosfet:
             s.transadmittance({s.value(1), 0}, 1, 3, 2, 3);
             s.admittance({s.value(2), 0}, 1, 3);
             break;
-        case 'V': stampVoltageSource(s, branch); break;
-        case 'I': stampCurrentSource(s); break;
-        case 'E': stampControlledVoltage(s, branch); break;
-        case 'G': stampControlledCurrent(s); break;
-        default: break;
+        case VoltageSource: stampVoltageSource(s, branch); break;
+        case CurrentSource: stampCurrentSource(s); break;
+        case Vcvs:
+        case Ccvs: stampControlledVoltage(s, branch); break;
+        case Vccs:
+        case Cccs: stampControlledCurrent(s); break;
+        case Ground:
+        case Wire:
+        case Diagonal:
+        case Cross:
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: break;  // connections never reach a netlist
     }
     if (!s.valid()) return invalid(AnalysisStatus::invalidParameter, e);
     return {};

@@ -8,12 +8,39 @@
 namespace tirenka {
 
 bool addsUnknown(const NetEntry& entry) {
-    switch (entry.code()) {
-        case 'V':
-        case 'E': return true;
-        case 'A': return entry.value[1] == 0;
-        default: return false;
+    using enum ElementKind;
+    switch (entry.kind) {
+        case VoltageSource:
+        case Vcvs:
+        case Ccvs: return true;
+        case OpAmp: return entry.value[1] == 0;
+        case Resistor:
+        case Inductor:
+        case Capacitor:
+        case Transformer:
+        case Gyrator:
+        case NpnTransistor:
+        case PnpTransistor:
+        case NMosfet:
+        case PMosfet:
+        case CurrentSource:
+        case Vccs:
+        case Cccs: return false;
+        case Ground:
+        case Wire:
+        case Diagonal:
+        case Cross:
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: break;  // connections: no entry of theirs is built
     }
+    return false;
 }
 
 int Netlist::unknownCount() const {
@@ -25,6 +52,7 @@ namespace {
 NetEntry netEntry(const Element& element) {
     const ElementType& type = elementType(element.type);
     NetEntry entry;
+    entry.kind = type.kind;
     entry.name = element.name.substr(0, ElementNameMax);
     for (size_t k = 0; k < type.terminalCount; ++k)
         entry.node[k] = element.nodes[k] == 0 ? GroundNode : element.nodes[k];

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "circuit/circuit.h"
+#include "circuit/element_kind.h"
 
 namespace tirenka {
 
 inline constexpr int16_t GroundNode = -1;
 
 struct NetEntry {
-    std::string name;  // its first character selects the model
+    ElementKind kind{};  // selects the model; left zero, it is no kind and has none
+    std::string name;    // for messages and exports
     std::array<int16_t, 4> node{GroundNode, GroundNode, GroundNode, GroundNode};  // 1..nodeCount, or GroundNode
     std::array<double, 4> value{};  // parameters; a text that is no number gives 0
-
-    char code() const { return name.empty() ? '\0' : name.front(); }
 };
 
 struct Netlist {
@@ -28,8 +28,8 @@ struct Netlist {
     int unknownCount() const;
 };
 
-// Voltage sources, voltage-controlled voltage sources and ideal op-amps (Rout = 0)
-// carry their branch current as an unknown of its own.
+// Voltage sources, controlled voltage sources and ideal op-amps (Rout = 0) carry their
+// branch current as an unknown of its own.
 bool addsUnknown(const NetEntry& entry);
 
 // Precondition: the circuit's nodes are numbered (no overflow).

@@ -56,28 +56,49 @@ private:
 // converts to 0 and so counts as a short too.
 bool isZeroValued(const Element& e) { return textToReal(e.params[0]).value == 0; }
 
+// A jump's far end takes the mark of its number, which every jump of that number shares.
 void joinElement(Nets& nets, const Element& e, size_t i) {
     const auto id = [&](int k) { return nets.id(i, k); };
-    const char code = elementType(e.type).code;
-    switch (code) {
-        case 'R':
-        case 'L':
+    using enum ElementKind;
+    switch (elementKind(e.type)) {
+        case Resistor:
+        case Inductor:
             if (!isZeroValued(e)) return;
             if (id(1) == GroundNet)
                 nets.replace(id(2), GroundNet);  // the ground net stays ground
             else
                 nets.replace(id(1), id(2));
             return;
-        case '-': nets.replace(id(2), id(1)); return;
-        case '\\': nets.replace(id(3), id(2)); return;
-        case '=': nets.replace(id(2), GroundNet); return;
-        case '+':
+        case Capacitor:
+        case Transformer:
+        case Gyrator:
+        case OpAmp:
+        case NpnTransistor:
+        case PnpTransistor:
+        case NMosfet:
+        case PMosfet:
+        case VoltageSource:
+        case CurrentSource:
+        case Vcvs:
+        case Vccs:
+        case Ccvs:
+        case Cccs: return;
+        case Wire: nets.replace(id(2), id(1)); return;
+        case Diagonal: nets.replace(id(3), id(2)); return;
+        case Ground: nets.replace(id(2), GroundNet); return;
+        case Cross:
             nets.replace(id(4), id(1));
             nets.replace(id(3), id(2));
             return;
-        default:
-            if (code >= '1' && code <= '9') nets.replace(id(2), -(code - '0'));
-            return;
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: nets.replace(id(2), -(elementType(e.type).code - '0')); return;
     }
 }
 
@@ -125,13 +146,17 @@ void writeNodeWords(Circuit& circuit, const Nets& nets, const std::vector<NetId>
     }
 }
 
+bool sortsBefore(const Element& a, const Element& b) {
+    return std::pair{elementType(a.type).role, a.type} < std::pair{elementType(b.type).role, b.type};
+}
+
 }  // namespace
 
 void sortCircuitByType(Circuit& circuit) {
     auto& elements = circuit.elements();
     for (size_t i = 0; i + 1 < elements.size(); ++i)
         for (size_t j = i + 1; j < elements.size(); ++j)
-            if (elements[j].type < elements[i].type) std::swap(elements[i], elements[j]);
+            if (sortsBefore(elements[j], elements[i])) std::swap(elements[i], elements[j]);
 }
 
 std::optional<NodeNumbering> numberNodes(Circuit& circuit) {
@@ -139,7 +164,7 @@ std::optional<NodeNumbering> numberNodes(Circuit& circuit) {
     sortCircuitByType(circuit);
     const auto& elements = circuit.elements();
     circuit.componentCount = static_cast<int>(
-        std::count_if(elements.begin(), elements.end(), [](const Element& e) { return e.type <= LastComponentType; }));
+        std::count_if(elements.begin(), elements.end(), [](const Element& e) { return isComponentType(e.type); }));
 
     Nets nets(circuit);
     for (size_t i = elements.size(); i-- > 0;) joinElement(nets, elements[i], i);

@@ -18,7 +18,9 @@ struct NodeNumbering {
 // circuit is left alone and gives nothing, so the caller's flags keep their values.
 std::optional<NodeNumbering> numberNodes(Circuit& circuit);
 
-// The unstable exchange sort whose order of equal types the netlist and the files keep.
+// Components before connections, each in type order, so that the netlist can take the
+// leading componentCount elements. An unstable exchange sort, whose order of equal types
+// the netlist and the files keep.
 void sortCircuitByType(Circuit& circuit);
 
 }  // namespace tirenka

@@ -115,19 +115,20 @@ void writeTransistor(EntryWriter& w) {
     w.line({w.name('G'), w.node(1), w.node(3), w.node(1), w.node(3), number(hoe)});
 }
 
-void writeEntry(EntryWriter& w, char code) {
-    switch (code) {
-        case 'R':
+void writeEntry(EntryWriter& w, ElementKind kind) {
+    using enum ElementKind;
+    switch (kind) {
+        case Resistor:
             if (w.value(1) != 0) w.line({w.name('R'), w.node(1), w.node(2), number(w.value(1))});
             return;
-        case 'L':
+        case Inductor:
             if (w.value(1) != 0) w.line({w.name('L'), w.node(1), w.node(2), number(w.value(1))});
             return;
-        case 'C':
+        case Capacitor:
             if (w.value(1) != 0) w.line({w.name('C'), w.node(1), w.node(2), number(w.value(1))});
             return;
-        case 'N': writeTransformer(w); return;
-        case 'Y':
+        case Transformer: writeTransformer(w); return;
+        case Gyrator:
             if (w.value(1) == 0) {
                 w.comment("Rg = 0: not exported");
                 return;
@@ -135,20 +136,35 @@ void writeEntry(EntryWriter& w, char code) {
             w.line({w.name('G', "a"), w.node(4), w.node(3), w.node(1), w.node(2), number(1 / w.value(1))});
             w.line({w.name('G', "b"), w.node(1), w.node(2), w.node(3), w.node(4), number(1 / w.value(1))});
             return;
-        case 'A': writeOpAmp(w); return;
-        case 'Q':
-        case 'q': writeTransistor(w); return;
-        case 'M':
-        case 'm':
+        case OpAmp: writeOpAmp(w); return;
+        case NpnTransistor:
+        case PnpTransistor: writeTransistor(w); return;
+        case NMosfet:
+        case PMosfet:
             w.line({w.name('G', "a"), w.node(1), w.node(3), w.node(2), w.node(3), number(w.value(1))});
             w.line({w.name('G', "b"), w.node(1), w.node(3), w.node(1), w.node(3), number(w.value(2))});
             return;
-        case 'V': w.line({w.name('V'), w.node(1), w.node(2), "DC", "0", "AC", number(w.value(1))}); return;
-        case 'I': w.line({w.name('I'), w.node(1), w.node(2), "DC", "0", "AC", number(w.value(1))}); return;
-        case 'E': w.line({w.name('E'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
-        case 'G': w.line({w.name('G'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
-        default: w.comment("no model: not exported"); return;
+        case VoltageSource: w.line({w.name('V'), w.node(1), w.node(2), "DC", "0", "AC", number(w.value(1))}); return;
+        case CurrentSource: w.line({w.name('I'), w.node(1), w.node(2), "DC", "0", "AC", number(w.value(1))}); return;
+        case Vcvs:
+        case Ccvs: w.line({w.name('E'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
+        case Vccs:
+        case Cccs: w.line({w.name('G'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
+        case Ground:
+        case Wire:
+        case Diagonal:
+        case Cross:
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: break;  // connections never reach a netlist
     }
+    w.comment("no model: not exported");
 }
 
 std::string sweepLines(const SpiceSweep& sweep) {
@@ -179,7 +195,7 @@ std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::st
         const NetEntry& e = netlist.entries[i];
         EntryWriter w(out, e, i + 1);
         w.comment(printable(e.name));
-        writeEntry(w, e.code());
+        writeEntry(w, e.kind);
     }
     // The circuit is linear: no operating point, which nodes fed only through
     // capacitors would make singular.

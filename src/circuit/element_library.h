@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "circuit/element.h"
+#include "circuit/element_kind.h"
 #include "core/language.h"
 
 namespace tirenka {
 
-inline constexpr int ElementTypeCount = 29;
-inline constexpr int LastComponentType = 16;  // 1..16 reach the analysis; 17..29 only connect
-
 struct ElementType {
+    ElementKind kind;
     char code;
+    ElementRole role;
+    PaletteGroup group;
     std::string_view namePt;  // code page 860
     std::string_view nameEn;
     uint8_t terminalCount;
@@ -24,9 +25,12 @@ struct ElementType {
     std::array<uint16_t, 16> icon;  // row i; bit 15 is column 0
 };
 
-const ElementType& elementType(int type);                 // type in 1..29
+const ElementType& elementType(int type);                 // type in 1..ElementTypeCount
 std::string_view elementTypeName(int type, Language language);
-inline bool isComponentType(int type) { return type >= 1 && type <= LastComponentType; }
+inline ElementKind elementKind(int type) { return elementType(type).kind; }
+inline bool isComponentType(int type) {
+    return type >= 1 && type <= ElementTypeCount && elementType(type).role == ElementRole::Component;
+}
 
 struct TemplateField {
     std::string name;  // keeps its padding spaces

@@ -45,7 +45,7 @@ TEST(ElementStamps, CapacitorChangesOnlyImaginaryParts) {
 
 struct SilentCase {
     const char* title;
-    char code;
+    ElementKind kind;
     double value;
     double omega;
 };
@@ -54,16 +54,17 @@ class SilentStamps : public testing::TestWithParam<SilentCase> {};
 
 TEST_P(SilentStamps, LeaveTheMatrixEmpty) {
     NetlistBuilder b;
-    b.add(std::string(1, GetParam().code), {1, 2}, {GetParam().value});
+    b.add(GetParam().kind, "S", {1, 2}, {GetParam().value});
     ComplexMatrix m;
     ASSERT_TRUE(assembleMatrix(b.netlist(), GetParam().omega, m).solved());
     EXPECT_TRUE(allZero(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SilentStamps,
-                         testing::Values(SilentCase{"ZeroInductor", 'L', 0, 10}, SilentCase{"InductorAtDc", 'L', 1, 0},
-                                         SilentCase{"ZeroResistor", 'R', 0, 10},
-                                         SilentCase{"UnknownLetter", 'X', 1, 10}),
+                         testing::Values(SilentCase{"ZeroInductor", ElementKind::Inductor, 0, 10},
+                                         SilentCase{"InductorAtDc", ElementKind::Inductor, 1, 0},
+                                         SilentCase{"ZeroResistor", ElementKind::Resistor, 0, 10},
+                                         SilentCase{"Connection", ElementKind::Wire, 1, 10}),
                          [](const auto& info) { return info.param.title; });
 
 // Drawn in the order E, V, ideal op-amp: the numbering's sort puts the op-amp's
@@ -112,7 +113,7 @@ class RefusedStamps : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedStamps, NameTheElement) {
     Netlist n;
     n.nodeCount = 4;
-    n.entries = {GetParam().entry, NetEntry{"V", {1, GroundNode}, {1}}};
+    n.entries = {GetParam().entry, NetEntry{ElementKind::VoltageSource, "V", {1, GroundNode}, {1}}};
     ComplexMatrix m;
     const AnalysisOutcome outcome = assembleMatrix(n, GetParam().omega, m);
     EXPECT_EQ(outcome.status, GetParam().status);
@@ -121,15 +122,20 @@ TEST_P(RefusedStamps, NameTheElement) {
 }
 
 const RefusedCase refusedCases[] = {
-    {"TightTransformer", {"N7", {1, 2, 3, 4}, {4, 1, 2}}, 1, AnalysisStatus::invalidTransformer},
-    {"TransformerAtDc", {"N8", {1, 2, 3, 4}, {1, 1, 0.5}}, 0, AnalysisStatus::invalidTransformer},
-    {"GyratorOfZeroOhm", {"Y1", {1, 2, 3, 4}, {0}}, 1, AnalysisStatus::invalidParameter},
-    {"TransistorWithZeroHie", {"Q3", {1, 2, 3}, {100, 0, 0, 0}}, 1, AnalysisStatus::invalidParameter},
-    {"PnpWithZeroHie", {"q3", {1, 2, 3}, {100, 0, 1e-4, 1e-5}}, 1, AnalysisStatus::invalidParameter},
-    {"FiniteOpAmpAtDc", {"A2", {1, 2, 3}, {1e6, 75}}, 0, AnalysisStatus::invalidParameter},
-    {"InfiniteValue", {"R4", {1, 2}, {HUGE_VAL}}, 1, AnalysisStatus::invalidParameter},
-    {"ConductanceBeyondTheRealType", {"R5", {1, 2}, {1e-320}}, 1, AnalysisStatus::invalidParameter},
-    {"StaleNodeNumber", {"R6", {1, 9}, {1}}, 1, AnalysisStatus::invalidParameter},
+    {"TightTransformer", {ElementKind::Transformer, "N7", {1, 2, 3, 4}, {4, 1, 2}}, 1,
+     AnalysisStatus::invalidTransformer},
+    {"TransformerAtDc", {ElementKind::Transformer, "N8", {1, 2, 3, 4}, {1, 1, 0.5}}, 0,
+     AnalysisStatus::invalidTransformer},
+    {"GyratorOfZeroOhm", {ElementKind::Gyrator, "Y1", {1, 2, 3, 4}, {0}}, 1, AnalysisStatus::invalidParameter},
+    {"TransistorWithZeroHie", {ElementKind::NpnTransistor, "Q3", {1, 2, 3}, {100, 0, 0, 0}}, 1,
+     AnalysisStatus::invalidParameter},
+    {"PnpWithZeroHie", {ElementKind::PnpTransistor, "q3", {1, 2, 3}, {100, 0, 1e-4, 1e-5}}, 1,
+     AnalysisStatus::invalidParameter},
+    {"FiniteOpAmpAtDc", {ElementKind::OpAmp, "A2", {1, 2, 3}, {1e6, 75}}, 0, AnalysisStatus::invalidParameter},
+    {"InfiniteValue", {ElementKind::Resistor, "R4", {1, 2}, {HUGE_VAL}}, 1, AnalysisStatus::invalidParameter},
+    {"ConductanceBeyondTheRealType", {ElementKind::Resistor, "R5", {1, 2}, {1e-320}}, 1,
+     AnalysisStatus::invalidParameter},
+    {"StaleNodeNumber", {ElementKind::Resistor, "R6", {1, 9}, {1}}, 1, AnalysisStatus::invalidParameter},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedStamps, testing::ValuesIn(refusedCases),

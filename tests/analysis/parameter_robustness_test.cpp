@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/solver.h"
 #include "analysis/test_circuits.h"
@@ -23,6 +24,7 @@ const double omegas[] = {0, 1e-300, 1, 6.283185307179586e10, 1e300};
 Netlist componentInCircuit(int type, int param, const char* text) {
     const ElementType& t = elementType(type);
     NetEntry e;
+    e.kind = t.kind;
     e.name = std::string(1, t.code);
     for (int k = 1; k <= t.terminalCount; ++k) e.node[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
     for (int k = 1; k <= t.paramCount; ++k)
@@ -67,7 +69,14 @@ TEST_P(ParameterRobustness, EveryTextAndFrequencyGivesADefinedOutcome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ComponentTypes, ParameterRobustness, testing::Range(1, LastComponentType + 1));
+std::vector<int> componentTypes() {
+    std::vector<int> types;
+    for (int type = 1; type <= ElementTypeCount; ++type)
+        if (isComponentType(type)) types.push_back(type);
+    return types;
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentTypes, ParameterRobustness, testing::ValuesIn(componentTypes()));
 
 }  // namespace
 }  // namespace tirenka

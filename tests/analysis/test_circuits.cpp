@@ -1,6 +1,8 @@
 #include "analysis/test_circuits.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "circuit/element_library.h"
 
@@ -37,9 +39,10 @@ std::vector<int> componentNodes(const Circuit& circuit, int i) {
     return {e.nodes.begin(), e.nodes.begin() + elementType(e.type).terminalCount};
 }
 
-NetlistBuilder& NetlistBuilder::add(std::string name, std::initializer_list<int> nodes,
+NetlistBuilder& NetlistBuilder::add(ElementKind kind, std::string name, std::initializer_list<int> nodes,
                                     std::initializer_list<double> values) {
     NetEntry entry;
+    entry.kind = kind;
     entry.name = std::move(name);
     size_t k = 0;
     for (int n : nodes) {
@@ -49,6 +52,13 @@ NetlistBuilder& NetlistBuilder::add(std::string name, std::initializer_list<int>
     std::copy(values.begin(), values.end(), entry.value.begin());
     netlist_.entries.push_back(entry);
     return *this;
+}
+
+NetlistBuilder& NetlistBuilder::add(std::string name, std::initializer_list<int> nodes,
+                                    std::initializer_list<double> values) {
+    const std::optional<int> type = name.empty() ? std::nullopt : findTypeByCode(name.front());
+    if (!type) throw std::invalid_argument("no element type has the code letter of \"" + name + "\"");
+    return add(elementKind(*type), std::move(name), nodes, values);
 }
 
 }  // namespace tirenka::test

@@ -22,6 +22,19 @@ TEST(ElementPalette, TypeListsNumberTheTypesInTwoCharacters) {
     EXPECT_EQ(buildTypeList(Language::English, 29, 29), "29Jump 9");
 }
 
+TEST(ElementPalette, EachGroupListsItsRunOfTypes) {
+    struct Case {
+        PaletteGroup group;
+        int first, last;
+    };
+    const Case cases[] = {{PaletteGroup::Basic, 1, 6},
+                          {PaletteGroup::Transistors, 7, 10},
+                          {PaletteGroup::Sources, 11, 16},
+                          {PaletteGroup::Connections, 17, 29}};
+    for (const Case& c : cases)
+        EXPECT_EQ(buildGroupList(Language::English, c.group), buildTypeList(Language::English, c.first, c.last)) << c.first;
+}
+
 struct Palette {
     test::DialogBox main, group;
 };

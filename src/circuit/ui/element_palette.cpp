@@ -13,44 +13,53 @@ namespace tirenka {
 
 namespace {
 
-struct PaletteGroup {
+struct GroupItem {
     int code;   // the item of the main dialog that opens the group
     int title;  // a labelEntry
-    int first, last;
+    PaletteGroup group;
 };
 
-constexpr PaletteGroup Groups[] = {
-    {77, labelEntry::Transistors, 7, 10},
-    {78, labelEntry::Sources, 11, 16},
-    {79, labelEntry::Connections, 17, 29},
+constexpr GroupItem GroupItems[] = {
+    {77, labelEntry::Transistors, PaletteGroup::Transistors},
+    {78, labelEntry::Sources, PaletteGroup::Sources},
+    {79, labelEntry::Connections, PaletteGroup::Connections},
 };
 
 std::string mainScript(const Context& ctx) {
-    std::string script = buildTypeList(ctx.settings.language, 1, 6) + "!--";
-    for (const PaletteGroup& group : Groups) script += "!" + std::to_string(group.code) + labelText(ctx, group.title);
+    std::string script = buildGroupList(ctx.settings.language, PaletteGroup::Basic) + "!--";
+    for (const GroupItem& item : GroupItems) script += "!" + std::to_string(item.code) + labelText(ctx, item.title);
     return script;
 }
 
 // A group's own dialog, over the main one, when its item was chosen.
 void runGroupDialog(Context& ctx) {
     int& type = ctx.editor.currentType;
-    for (const PaletteGroup& group : Groups) {
-        if (type != group.code) continue;
+    for (const GroupItem& item : GroupItems) {
+        if (type != item.code) continue;
         SavedRegion saved;
-        type = runDialog(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, labelText(ctx, group.title),
-                         buildTypeList(ctx.settings.language, group.first, group.last), saved, true);
+        type = runDialog(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, labelText(ctx, item.title),
+                         buildGroupList(ctx.settings.language, item.group), saved, true);
         return;
     }
+}
+
+void appendTypeItem(std::string& script, Language language, int type) {
+    if (!script.empty()) script += "!";
+    script += (type < 10 ? " " : "") + std::to_string(type) + std::string(elementTypeName(type, language));
 }
 
 }  // namespace
 
 std::string buildTypeList(Language language, int first, int last) {
     std::string script;
-    for (int type = first; type <= last; ++type) {
-        if (type > first) script += "!";
-        script += (type < 10 ? " " : "") + std::to_string(type) + std::string(elementTypeName(type, language));
-    }
+    for (int type = first; type <= last; ++type) appendTypeItem(script, language, type);
+    return script;
+}
+
+std::string buildGroupList(Language language, PaletteGroup group) {
+    std::string script;
+    for (int type = 1; type <= ElementTypeCount; ++type)
+        if (elementType(type).group == group) appendTypeItem(script, language, type);
     return script;
 }
 

@@ -4,6 +4,7 @@
 // chosen.
 #include <string>
 
+#include "circuit/element_kind.h"
 #include "shell/context.h"
 
 namespace tirenka {
@@ -15,5 +16,8 @@ void openElementPalette(Context& ctx);
 // Dialog items for types a..b: the type number right-aligned in two characters as the
 // code, then the type's name in the language; joined by "!".
 std::string buildTypeList(Language language, int first, int last);
+
+// The same items for the types of one palette group, in type order.
+std::string buildGroupList(Language language, PaletteGroup group);
 
 }  // namespace tirenka

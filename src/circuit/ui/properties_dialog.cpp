@@ -12,8 +12,6 @@ namespace tirenka {
 
 namespace {
 
-constexpr int Wire = 18;
-
 std::string action(const Context& ctx, int code, int entry) {
     return "!" + std::to_string(code) + "- " + labelText(ctx, entry);
 }
@@ -54,7 +52,7 @@ std::string elementDialogScript(const Context& ctx, int i) {
     const Element& element = ctx.circuit.element(i);
     const int type = element.type;
     const std::string del = action(ctx, Delete, labelEntry::Delete), ok = action(ctx, Ok, labelEntry::Ok);
-    if (type == Wire) return del.substr(1) + ok;
+    if (elementKind(type) == ElementKind::Wire) return del.substr(1) + ok;
     std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
     script += action(ctx, Copy, labelEntry::Copy).substr(1) + del;
     if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, labelEntry::Invert);

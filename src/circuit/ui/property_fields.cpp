@@ -59,8 +59,8 @@ void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, c
 
 // A zero resistor or inductor joins its terminals into one node.
 bool shortChanged(const Element& element, double oldValue, double newValue) {
-    const char code = element.name.empty() ? '\0' : element.name[0];
-    return (code == 'R' || code == 'L') && ((oldValue == 0) != (newValue == 0));
+    const ElementKind kind = elementKind(element.type);
+    return (kind == ElementKind::Resistor || kind == ElementKind::Inductor) && ((oldValue == 0) != (newValue == 0));
 }
 
 void editParameter(Context& ctx, Element& element, int j, const PointerReading& at) {

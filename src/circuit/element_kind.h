@@ -1,0 +1,51 @@
+#pragma once
+// What an element type is, for the code that treats the types differently. Such code
+// switches over the kind with every kind listed and no default, so that a type added to
+// the library does not compile until each of those switches says what it does.
+#include <cstdint>
+
+namespace tirenka {
+
+// One per row of the element library, in row order: the value is the type number.
+enum class ElementKind : uint8_t {
+    Resistor = 1,
+    Inductor,
+    Capacitor,
+    Transformer,
+    Gyrator,
+    OpAmp,
+    NpnTransistor,
+    PnpTransistor,
+    NMosfet,
+    PMosfet,
+    VoltageSource,
+    CurrentSource,
+    Vcvs,  // voltage-controlled voltage source
+    Vccs,  // voltage-controlled current source
+    Ccvs,  // current-controlled voltage source: drawn apart, modelled as Vcvs
+    Cccs,  // current-controlled current source: drawn apart, modelled as Vccs
+    Ground,
+    Wire,
+    Diagonal,
+    Cross,
+    Jump1,
+    Jump2,
+    Jump3,
+    Jump4,
+    Jump5,
+    Jump6,
+    Jump7,
+    Jump8,
+    Jump9,  // the last kind: ElementTypeCount counts up to it
+};
+
+inline constexpr int ElementTypeCount = static_cast<int>(ElementKind::Jump9);
+
+// Components reach the analysis; connections only join nets. The numbering puts every
+// component before every connection.
+enum class ElementRole : uint8_t { Component, Connection };
+
+// The palette lists the basic components itself and the others behind three group items.
+enum class PaletteGroup : uint8_t { Basic, Transistors, Sources, Connections };
+
+}  // namespace tirenka
