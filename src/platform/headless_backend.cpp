@@ -151,12 +151,19 @@ void HeadlessBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
 }
 
 bool HeadlessBackend::keyAvailable() {
-    if (keyQueue_.empty() && !steps_.empty() && steps_.front().kind == Step::Kind::BusyKey) {
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        play(step);
-    }
+    if (keyQueue_.empty()) playBusyKey();
     return !keyQueue_.empty();
+}
+
+// A busy program checks keys without polling, so a busy key behind waits that already
+// hold (a dialog gone before the work began) arrives all the same.
+void HeadlessBackend::playBusyKey() {
+    auto next = std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.kind != Step::Kind::Wait; });
+    if (next == steps_.end() || next->kind != Step::Kind::BusyKey) return;
+    if (!std::all_of(steps_.begin(), next, [](const Step& s) { return s.condition(); })) return;
+    Step step = std::move(*next);
+    steps_.erase(steps_.begin(), next + 1);
+    play(step);
 }
 
 int HeadlessBackend::readKey() {

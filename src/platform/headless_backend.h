@@ -93,6 +93,7 @@ private:
     void play(Step& step);
     void settle();          // expands computed steps and drops waits that hold, at the front
     void waitOnePoll(Step& wait);
+    void playBusyKey();
 
     std::deque<Step> steps_;
     std::deque<int> keyQueue_;

@@ -8,81 +8,71 @@ namespace tirenka::test {
 
 namespace {
 
-bool offers(const Rig& rig, int code) {
-    return rowOfCode(rig.ctx.gfx.dialogs, code) != 0 && openDialog(rig).has_value();
+bool offers(const Driver& d, int code) { return rowOfCode(d.dialogs, code) != 0 && d.openDialog().has_value(); }
+
+// The gone-wait of a box seen now. A click or key that ends a dialog is followed by
+// the dialog's own wait for the release, so the box is still there when this begins.
+void waitUntilGoneFrom(const Driver& d, const DialogBox& box) {
+    d.backend.waitUntil([d, box] { return d.openDialog() != box; }, "the dialog to go");
 }
 
-// The gone-wait of a box seen now.
-void waitUntilGoneFrom(Rig& rig, platform::HeadlessBackend& b, const DialogBox& box) {
-    b.waitUntil([&rig, box] { return openDialog(rig) != box; }, "the dialog to go");
+// The steps made by act once a dialog offering the code is open, then its gone-wait.
+void actOnDialogWith(Driver d, int code, std::function<void(const DialogBox&, int row)> act) {
+    waitForDialogWith(d, code);
+    d.backend.then([d, code, act](platform::HeadlessBackend&) {
+        const DialogBox box = *d.openDialog();
+        act(box, rowOfCode(d.dialogs, code));
+        waitUntilGoneFrom(d, box);
+    });
 }
 
 }  // namespace
 
-std::optional<DialogBox> openDialog(const Rig& rig) { return findOpenDialog(rig.screen, rig.ctx.gfx.dialogs); }
-
-void waitFor(Rig& rig, std::function<bool()> condition, const std::string& what) {
-    rig.backend.waitUntil(std::move(condition), what);
+void waitFor(Driver d, std::function<bool()> condition, const std::string& what) {
+    d.backend.waitUntil(std::move(condition), what);
 }
 
-void waitForDialog(Rig& rig) {
-    waitFor(rig, [&rig] { return openDialog(rig).has_value(); }, "a dialog to open");
+void waitForDialog(Driver d) {
+    waitFor(d, [d] { return d.openDialog().has_value(); }, "a dialog to open");
 }
 
-void waitForDialogWith(Rig& rig, int code) {
-    waitFor(rig, [&rig, code] { return offers(rig, code); }, "a dialog with item code " + std::to_string(code));
+void waitForDialogWith(Driver d, int code) {
+    waitFor(d, [d, code] { return offers(d, code); }, "a dialog with item code " + std::to_string(code));
 }
 
-void waitUntilDialogGone(Rig& rig) {
-    rig.backend.then([&rig](platform::HeadlessBackend& b) {
-        if (std::optional<DialogBox> box = openDialog(rig)) waitUntilGoneFrom(rig, b, *box);
+void waitUntilDialogGone(Driver d) {
+    d.backend.then([d](platform::HeadlessBackend&) {
+        if (std::optional<DialogBox> box = d.openDialog()) waitUntilGoneFrom(d, *box);
     });
 }
 
-void waitForKeysRead(Rig& rig) {
-    waitFor(rig, [&rig] { return !rig.backend.keysWaiting(); }, "the program to read the typed keys");
+void waitForKeysRead(Driver d) {
+    waitFor(d, [d] { return !d.backend.keysWaiting(); }, "the program to read the typed keys");
 }
 
-void choose(Rig& rig, int code) {
-    waitForDialogWith(rig, code);
-    rig.backend.then([&rig, code](platform::HeadlessBackend& b) {
-        const DialogBox box = *openDialog(rig);
-        b.click(box.middleX(), box.rowY(rowOfCode(rig.ctx.gfx.dialogs, code)));
-        waitUntilGoneFrom(rig, b, box);
-    });
+void choose(Driver d, int code) {
+    actOnDialogWith(d, code, [d](const DialogBox& box, int row) { d.backend.click(box.middleX(), box.rowY(row)); });
 }
 
-// The dialog puts the pointer on its first row and each Down moves it one row; a Down
-// is an extended key, its 0 and its scan code read by one poll each.
-void chooseByKeys(Rig& rig, int code) {
-    waitForDialogWith(rig, code);
-    rig.backend.then([&rig, code](platform::HeadlessBackend& b) {
-        const DialogBox box = *openDialog(rig);
+// The dialog puts the pointer on its first row and each Down moves it one row.
+void chooseByKeys(Driver d, int code) {
+    actOnDialogWith(d, code, [d](const DialogBox&, int row) {
         std::vector<int> codes;
-        for (int k = 1; k < rowOfCode(rig.ctx.gfx.dialogs, code); ++k) codes.insert(codes.end(), {key::Extended, key::Down});
+        for (int k = 1; k < row; ++k) codes.insert(codes.end(), {key::Extended, key::Down});
         codes.push_back(key::Enter);
-        b.keys(codes);
-        waitUntilGoneFrom(rig, b, box);
+        d.backend.keys(codes);
     });
 }
 
 // A message box is drawn before it waits for the buttons to be up, and only a press
 // after that answers it: buttons up first, then the click.
-void dismissMessage(Rig& rig) {
-    waitForDialog(rig);
-    rig.backend.then([&rig](platform::HeadlessBackend& b) {
-        const DialogBox box = *openDialog(rig);
-        b.release().quickClick();
-        waitUntilGoneFrom(rig, b, box);
-    });
+void dismissMessage(Driver d) {
+    actOnDialogWith(d, 1, [d](const DialogBox&, int) { d.backend.release().quickClick(); });
 }
 
-void typeIntoField(Rig& rig, const std::string& cp860) {
-    waitForDialog(rig);
-    rig.backend.then([&rig, cp860](platform::HeadlessBackend& b) {
-        const DialogBox box = *openDialog(rig);
-        b.keys({key::Extended, key::Delete}).text(cp860).key(key::Enter);
-        waitUntilGoneFrom(rig, b, box);
+void typeIntoField(Driver d, const std::string& cp860) {
+    actOnDialogWith(d, 1, [d, cp860](const DialogBox&, int) {
+        d.backend.keys({key::Extended, key::Delete}).text(cp860).key(key::Enter);
     });
 }
 

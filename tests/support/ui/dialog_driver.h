@@ -7,41 +7,54 @@
 #include <optional>
 #include <string>
 
-#include "support/ui/dialog_box.h"
+#include "platform/headless_backend.h"
 #include "support/rig.h"
+#include "support/ui/dialog_box.h"
 
 namespace tirenka::test {
 
-// The dialog open now, if any.
-std::optional<DialogBox> openDialog(const Rig& rig);
+// What the steps look at (the screen and the dialog engine's state) and the script
+// they are added to. A Rig converts to one.
+struct Driver {
+    const platform::Screen& screen;
+    const DialogState& dialogs;
+    platform::HeadlessBackend& backend;
+
+    Driver(const platform::Screen& s, const DialogState& d, platform::HeadlessBackend& b)
+        : screen(s), dialogs(d), backend(b) {}
+    Driver(Rig& rig) : Driver(rig.screen, rig.ctx.gfx.dialogs, rig.backend) {}
+
+    // The dialog open now, if any.
+    std::optional<DialogBox> openDialog() const { return findOpenDialog(screen, dialogs); }
+};
 
 // Until the condition holds.
-void waitFor(Rig& rig, std::function<bool()> condition, const std::string& what);
+void waitFor(Driver d, std::function<bool()> condition, const std::string& what);
 
 // Until a dialog is open; with a code, one that offers an item with that code.
-void waitForDialog(Rig& rig);
-void waitForDialogWith(Rig& rig, int code);
+void waitForDialog(Driver d);
+void waitForDialogWith(Driver d, int code);
 
 // Until the dialog open when this step is reached has gone (closed, or another one
 // opened over it).
-void waitUntilDialogGone(Rig& rig);
+void waitUntilDialogGone(Driver d);
 
 // Until the program has read every key typed so far.
-void waitForKeysRead(Rig& rig);
+void waitForKeysRead(Driver d);
 
 // Waits for a dialog offering the code, clicks that item, then waits until the dialog
 // has gone.
-void choose(Rig& rig, int code);
+void choose(Driver d, int code);
 
 // The same with the keyboard: Down from the first row to the item, then Enter.
-void chooseByKeys(Rig& rig, int code);
+void chooseByKeys(Driver d, int code);
 
 // Waits for a message box, lets the buttons up, answers it with a click where the
 // pointer is, and waits until it has gone.
-void dismissMessage(Rig& rig);
+void dismissMessage(Driver d);
 
 // Waits for a text field, clears it (Delete), types the text and Enter, and waits
 // until the field has gone.
-void typeIntoField(Rig& rig, const std::string& cp860);
+void typeIntoField(Driver d, const std::string& cp860);
 
 }  // namespace tirenka::test
