@@ -1,7 +1,5 @@
 #include "support/ui/dialog_driver.h"
 
-#include <vector>
-
 #include "toolkit/graphics.h"
 
 namespace tirenka::test {
@@ -40,12 +38,6 @@ void waitForDialogWith(Driver d, int code) {
     waitFor(d, [d, code] { return offers(d, code); }, "a dialog with item code " + std::to_string(code));
 }
 
-void waitUntilDialogGone(Driver d) {
-    d.backend.then([d](platform::HeadlessBackend&) {
-        if (std::optional<DialogBox> box = d.openDialog()) waitUntilGoneFrom(d, *box);
-    });
-}
-
 void waitForKeysRead(Driver d) {
     waitFor(d, [d] { return !d.backend.keysWaiting(); }, "the program to read the typed keys");
 }
@@ -70,10 +62,15 @@ void dismissMessage(Driver d) {
     actOnDialogWith(d, 1, [d](const DialogBox&, int) { d.backend.release().quickClick(); });
 }
 
+void keysIntoField(Driver d, const std::vector<int>& codes) {
+    actOnDialogWith(d, 1, [d, codes](const DialogBox&, int) { d.backend.keys(codes); });
+}
+
 void typeIntoField(Driver d, const std::string& cp860) {
-    actOnDialogWith(d, 1, [d, cp860](const DialogBox&, int) {
-        d.backend.keys({key::Extended, key::Delete}).text(cp860).key(key::Enter);
-    });
+    std::vector<int> codes{key::Extended, key::Delete};
+    for (unsigned char c : cp860) codes.push_back(c);
+    codes.push_back(key::Enter);
+    keysIntoField(d, codes);
 }
 
 }  // namespace tirenka::test

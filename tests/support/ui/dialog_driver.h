@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless_backend.h"
 #include "support/rig.h"
@@ -35,10 +36,6 @@ void waitFor(Driver d, std::function<bool()> condition, const std::string& what)
 void waitForDialog(Driver d);
 void waitForDialogWith(Driver d, int code);
 
-// Until the dialog open when this step is reached has gone (closed, or another one
-// opened over it).
-void waitUntilDialogGone(Driver d);
-
 // Until the program has read every key typed so far.
 void waitForKeysRead(Driver d);
 
@@ -53,8 +50,11 @@ void chooseByKeys(Driver d, int code);
 // pointer is, and waits until it has gone.
 void dismissMessage(Driver d);
 
-// Waits for a text field, clears it (Delete), types the text and Enter, and waits
-// until the field has gone.
+// Waits for a text field (or any dialog whose first item is code 1), types the keys
+// and waits until it has gone.
+void keysIntoField(Driver d, const std::vector<int>& codes);
+
+// The same with Delete (clears the field), the text and Enter.
 void typeIntoField(Driver d, const std::string& cp860);
 
 }  // namespace tirenka::test
