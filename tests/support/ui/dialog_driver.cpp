@@ -42,6 +42,14 @@ void waitForKeysRead(Driver d) {
     waitFor(d, [d] { return !d.backend.keysWaiting(); }, "the program to read the typed keys");
 }
 
+void pointAt(Driver d, int code) {
+    waitForDialogWith(d, code);
+    d.backend.then([d, code](platform::HeadlessBackend& b) {
+        const DialogBox box = *d.openDialog();
+        b.move(box.middleX(), box.rowY(rowOfCode(d.dialogs, code)));
+    });
+}
+
 void choose(Driver d, int code) {
     actOnDialogWith(d, code, [d](const DialogBox& box, int row) { d.backend.click(box.middleX(), box.rowY(row)); });
 }

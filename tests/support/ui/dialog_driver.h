@@ -39,6 +39,9 @@ void waitForDialogWith(Driver d, int code);
 // Until the program has read every key typed so far.
 void waitForKeysRead(Driver d);
 
+// Waits for a dialog offering the code and moves the pointer over that item.
+void pointAt(Driver d, int code);
+
 // Waits for a dialog offering the code, clicks that item, then waits until the dialog
 // has gone.
 void choose(Driver d, int code);
