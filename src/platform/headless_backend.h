@@ -39,7 +39,6 @@ public:
     // its place, and the first of them plays at the same poll.
     HeadlessBackend& then(std::function<void(HeadlessBackend&)> make);
     bool scriptDone() const;  // nothing left to play but waits that already hold
-    bool keysWaiting() const { return !keyQueue_.empty(); }  // typed and not yet read
 
     int polls() const { return polls_; }
     int beeps() const { return beeps_; }

@@ -38,10 +38,6 @@ void waitForDialogWith(Driver d, int code) {
     waitFor(d, [d, code] { return offers(d, code); }, "a dialog with item code " + std::to_string(code));
 }
 
-void waitForKeysRead(Driver d) {
-    waitFor(d, [d] { return !d.backend.keysWaiting(); }, "the program to read the typed keys");
-}
-
 void pointAt(Driver d, int code) {
     waitForDialogWith(d, code);
     d.backend.then([d, code](platform::HeadlessBackend& b) {

@@ -36,9 +36,6 @@ void waitFor(Driver d, std::function<bool()> condition, const std::string& what)
 void waitForDialog(Driver d);
 void waitForDialogWith(Driver d, int code);
 
-// Until the program has read every key typed so far.
-void waitForKeysRead(Driver d);
-
 // Waits for a dialog offering the code and moves the pointer over that item.
 void pointAt(Driver d, int code);
 
