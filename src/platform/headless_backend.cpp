@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <stdexcept>
 
 namespace tirenka::platform {
 
@@ -40,6 +42,51 @@ HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
     return push({Step::Kind::Call, 0, 0, 0, {}, std::move(action)});
 }
 
+HeadlessBackend& HeadlessBackend::waitUntil(std::function<bool()> condition, std::string what, int maxPolls) {
+    Step step{Step::Kind::Wait};
+    step.condition = std::move(condition);
+    step.what = std::move(what);
+    step.limit = maxPolls;
+    return push(std::move(step));
+}
+
+HeadlessBackend& HeadlessBackend::then(std::function<void(HeadlessBackend&)> make) {
+    Step step{Step::Kind::Then};
+    step.make = std::move(make);
+    return push(std::move(step));
+}
+
+bool HeadlessBackend::scriptDone() const {
+    return std::all_of(steps_.begin(), steps_.end(),
+                       [](const Step& step) { return step.kind == Step::Kind::Wait && step.condition(); });
+}
+
+void HeadlessBackend::settle() {
+    while (!steps_.empty()) {
+        Step& front = steps_.front();
+        if (front.kind == Step::Kind::Wait && front.condition()) {
+            steps_.pop_front();
+        } else if (front.kind == Step::Kind::Then) {
+            auto make = std::move(front.make);
+            steps_.pop_front();
+            std::deque<Step> rest;
+            rest.swap(steps_);
+            make(*this);
+            std::move(rest.begin(), rest.end(), std::back_inserter(steps_));
+        } else {
+            return;
+        }
+    }
+}
+
+void HeadlessBackend::waitOnePoll(Step& wait) {
+    if (++wait.waited < wait.limit) return;
+    std::string what = "still waiting for " + wait.what + " after " + std::to_string(wait.limit) + " polls";
+    steps_.clear();
+    if (onStuck) return onStuck(what);
+    throw std::runtime_error("headless backend: " + what);
+}
+
 void HeadlessBackend::play(Step& step) {
     switch (step.kind) {
         case Step::Kind::Move: setMousePosition(step.x, step.y); break;
@@ -58,13 +105,18 @@ void HeadlessBackend::play(Step& step) {
         case Step::Kind::Idle: break;
         case Step::Kind::Close: closeRequested_ = true; break;
         case Step::Kind::Call: step.action(); break;
+        case Step::Kind::Wait:
+        case Step::Kind::Then: break;  // settled before they are played
     }
 }
 
 MouseReading HeadlessBackend::readMouse() {
     ++polls_;
     clock_ += 10;  // each poll stands for one idle wait of a real window
-    if (!steps_.empty()) {
+    settle();
+    if (!steps_.empty() && steps_.front().kind == Step::Kind::Wait) {
+        waitOnePoll(steps_.front());
+    } else if (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
         play(step);
@@ -99,12 +151,19 @@ void HeadlessBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
 }
 
 bool HeadlessBackend::keyAvailable() {
-    if (keyQueue_.empty() && !steps_.empty() && steps_.front().kind == Step::Kind::BusyKey) {
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        play(step);
-    }
+    if (keyQueue_.empty()) playBusyKey();
     return !keyQueue_.empty();
+}
+
+// A busy program checks keys without polling, so a busy key behind waits that already
+// hold (a dialog gone before the work began) arrives all the same.
+void HeadlessBackend::playBusyKey() {
+    auto next = std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.kind != Step::Kind::Wait; });
+    if (next == steps_.end() || next->kind != Step::Kind::BusyKey) return;
+    if (!std::all_of(steps_.begin(), next, [](const Step& s) { return s.condition(); })) return;
+    Step step = std::move(*next);
+    steps_.erase(steps_.begin(), next + 1);
+    play(step);
 }
 
 int HeadlessBackend::readKey() {

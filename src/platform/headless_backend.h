@@ -31,7 +31,14 @@ public:
     HeadlessBackend& busyKey(int code);
     HeadlessBackend& close();  // a window-close request at its poll
     HeadlessBackend& call(std::function<void()> action);  // runs at its poll (inspect state mid-script)
-    bool scriptDone() const { return steps_.empty(); }
+    // Idle polls until the condition holds; the step after it plays at the first poll
+    // that finds it true, so a wait that already holds costs no poll. After maxPolls
+    // polls without it, onStuck is called with the description.
+    HeadlessBackend& waitUntil(std::function<bool()> condition, std::string what, int maxPolls = 1000);
+    // Steps made when this one is reached, from what the program shows then; they take
+    // its place, and the first of them plays at the same poll.
+    HeadlessBackend& then(std::function<void(HeadlessBackend&)> make);
+    bool scriptDone() const;  // nothing left to play but waits that already hold
 
     int polls() const { return polls_; }
     int beeps() const { return beeps_; }
@@ -46,6 +53,9 @@ public:
     // would otherwise hang). Default: print a note and abort.
     std::function<void()> onExhausted;
     int exhaustedPollLimit = 100000;
+    // Called when a wait's condition did not hold in time. Default: throw, so the test
+    // fails with the description instead of hanging in a dialog.
+    std::function<void(const std::string& what)> onStuck;
 
     // Start-up failure for tests: open() fails with this reason when it is not empty.
     std::string openFailure;
@@ -68,14 +78,21 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, BusyKey, Idle, Close, Call } kind;
+        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, BusyKey, Idle, Close, Call, Wait, Then } kind;
         int x = 0, y = 0;
         unsigned buttons = 0;
-        std::vector<int> codes;
-        std::function<void()> action;
+        std::vector<int> codes{};
+        std::function<void()> action{};
+        std::function<bool()> condition{};             // Wait
+        std::function<void(HeadlessBackend&)> make{};  // Then
+        std::string what{};
+        int waited = 0, limit = 0;
     };
     HeadlessBackend& push(Step step);
     void play(Step& step);
+    void settle();          // expands computed steps and drops waits that hold, at the front
+    void waitOnePoll(Step& wait);
+    void playBusyKey();
 
     std::deque<Step> steps_;
     std::deque<int> keyQueue_;

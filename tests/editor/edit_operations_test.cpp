@@ -199,7 +199,7 @@ TEST(EditTracking, EachEditMarksWhatItMakesOutOfDate) {
         addElement(ctx, 4, at(75, 75), at(75, 76), at(76, 75));
         ctx.state.resultsValid = ctx.state.nodesNumbered = true;
         ctx.settings.analysisNode = 3;
-        test::dismissMessage(rig.backend);
+        test::dismissMessage(rig);
         c.edit(ctx);
         Flags after{ctx.state.circuitChanged, ctx.state.resultsValid, ctx.state.nodesNumbered,
                     ctx.settings.analysisNode, rig.backend.beeps()};

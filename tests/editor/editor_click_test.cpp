@@ -48,9 +48,8 @@ TEST(EditorClick, AClickOnAnExistingElementOpensItsDialogInsteadOfPlacing) {
     Rig rig;
     addElement(rig.ctx, 1, at(70, 72), at(71, 72));
     ScreenPoint p = inCell(rig, at(70, 72));
-    test::DialogBox box = test::propertiesBox(rig, 1, p.x, p.y);
     rig.backend.click(p.x, p.y);
-    test::chooseRow(rig.backend, box, 8);  // "Ok"
+    test::choose(rig, propertyCode::Ok);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
@@ -63,9 +62,12 @@ TEST(EditorClick, TheCellBesideATransformerOpensTheTransformer) {
     rig.ctx.editor.currentType = 4;
     addElement(rig.ctx, 4, at(70, 72), at(70, 73), at(71, 72));
     ScreenPoint p = inCell(rig, at(71, 72));
-    test::DialogBox box = test::propertiesBox(rig, 1, p.x, p.y);
     rig.backend.click(p.x, p.y);
-    test::chooseRow(rig.backend, box, 11);  // "Ok" after name, 3 values, 4 actions, 3 separators
+    test::waitForDialog(rig);
+    rig.backend.call([&] {
+        EXPECT_NE(test::rowOfCode(rig.ctx.gfx.dialogs, propertyCode::Invert), 0) << "the transformer's own dialog";
+    });
+    test::choose(rig, propertyCode::Ok);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
@@ -146,12 +148,11 @@ TEST(EditorClick, AFullStoreRefusesToPlaceButStillOpensDialogs) {
     for (int i = 0; i < Circuit::Capacity; ++i) addElement(ctx, 1, at(70, 72), at(71, 72));
     ScreenPoint empty = inCell(rig, at(80, 80));
     rig.backend.click(empty.x, empty.y);
-    test::dismissMessage(rig.backend);
+    test::dismissMessage(rig);
     test::finishClick(rig.backend);
     ScreenPoint occupied = inCell(rig, at(70, 72));
-    test::DialogBox box = test::propertiesBox(rig, 1, occupied.x, occupied.y);
     rig.backend.click(occupied.x, occupied.y);
-    test::chooseRow(rig.backend, box, 8);
+    test::choose(rig, propertyCode::Ok);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(ctx.circuit.elementCount(), Circuit::Capacity);
@@ -209,7 +210,7 @@ TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
     for (GridPos cell : {at(75, 72), at(80, 72)}) {
         ScreenPoint p = inCell(rig, cell);
         rig.backend.click(p.x, p.y);
-        test::chooseRowByKeys(rig.backend, cell == at(75, 72) ? 2 : 1);  // Yes, then No
+        test::chooseByKeys(rig, cell == at(75, 72) ? 2 : 1);  // Yes, then No
         test::finishClick(rig.backend);
         rig.backend.call([&, cell] {
             if (cell == at(75, 72)) pendingAfterYes = ctx.editor.copyPending;

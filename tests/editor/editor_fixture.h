@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the editor's tests: elements put straight into the store, the main loop
-// run over a script until the script ends, and where a dialog will stand.
+// run over a script until the script ends, where a dialog will stand, and the script
+// steps that drive dialogs.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "circuit/ui/properties_dialog.h"
 #include "shell/main_loop.h"
 #include "support/rig.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/dialog_fixture.h"
 
 namespace tirenka {
@@ -56,30 +58,15 @@ inline DialogBox propertiesBox(Rig& rig, int i, int x, int y) {
                        elementDialogScript(ctx, i));
 }
 
-// Chooses row k of a dialog that is about to open: one poll for its wait for release,
-// then a click on the row.
-inline void chooseRow(platform::HeadlessBackend& backend, const DialogBox& box, int row) {
-    backend.idle().click(box.rowX(), box.rowY(row));
-}
-
-// Answers a message box that is about to open: its wait for the release, then a click.
-inline void dismissMessage(platform::HeadlessBackend& backend) { backend.idle().quickClick().idle(); }
-
-// Chooses row k of a dialog that is about to open with the keyboard: the dialog puts
-// the pointer on its first row, each Down moves it one row, Enter picks.
-inline void chooseRowByKeys(platform::HeadlessBackend& backend, int row) {
-    std::vector<int> codes;
-    for (int k = 1; k < row; ++k) codes.insert(codes.end(), {0, 80});
-    codes.push_back(13);
-    backend.idle().keys(codes).idle(static_cast<int>(codes.size()));
-}
-
 // After a click in the work area that opened a dialog or a message: the editor's and
 // the main loop's waits for the release take one poll each.
 inline void finishClick(platform::HeadlessBackend& backend) { backend.idle(2); }
 
-// A click outside every dialog the editor opens.
-inline void clickOutside(platform::HeadlessBackend& backend) { backend.idle().click(630, 470); }
+// A click outside every dialog the editor opens, once one is open.
+inline void clickOutside(Rig& rig) {
+    waitForDialog(rig);
+    rig.backend.click(630, 470);
+}
 
 // Counts pixels of a colour in a rectangle, corners inclusive.
 inline int countPixels(const platform::Screen& screen, int colour, int x1, int y1, int x2, int y2) {

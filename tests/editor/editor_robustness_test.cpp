@@ -120,7 +120,7 @@ TEST(EditorRobustness, TheStoreNeverGrowsPastItsCapacity) {
     for (int k = 0; k < 4; ++k) {
         ScreenPoint p = test::pixelOf(rig, test::at(70 + 2 * k, 72));
         rig.backend.click(p.x + 8, p.y - 8);
-        if (k >= 2) test::dismissMessage(rig.backend), test::finishClick(rig.backend);
+        if (k >= 2) test::dismissMessage(rig), test::finishClick(rig.backend);
     }
     test::runProgram(rig);
     EXPECT_EQ(ctx.circuit.elementCount(), Circuit::Capacity);

@@ -35,19 +35,11 @@ TEST(ElementPalette, EachGroupListsItsRunOfTypes) {
         EXPECT_EQ(buildGroupList(Language::English, c.group), buildTypeList(Language::English, c.first, c.last)) << c.first;
 }
 
-struct Palette {
-    test::DialogBox main, group;
-};
+// The main dialog's items that open a group, and the types they offer.
+constexpr int Transistors = 77, Sources = 78, Connections = 79;
+constexpr int BjtPnp = 8, Ground = 17;
 
-// Where the palette's dialogs will stand, the group of the given title and types.
-Palette probePalette(Rig& rig, const char* groupTitle, int first, int last) {
-    const std::string main = buildTypeList(Language::English, 1, 6) + "!--!77Transistors!78Sources!79Connections";
-    return {test::probeDialog(rig, 220, 200, "Elements", main),
-            test::probeDialog(rig, 350, 230, groupTitle, buildTypeList(Language::English, first, last))};
-}
-
-// The press and release of the current-element button take one poll each.
-void pressPaletteButton(platform::HeadlessBackend& backend) { backend.click(PaletteX, PaletteY).idle(); }
+void pressPaletteButton(platform::HeadlessBackend& backend) { backend.click(PaletteX, PaletteY); }
 
 // Black caption pixels on the face of the "Inv" button: none while it is disabled.
 int invCaptionPixels(const Rig& rig) { return test::countPixels(rig.screen, colour::Black, 496, 444, 506, 451); }
@@ -55,10 +47,9 @@ int invCaptionPixels(const Rig& rig) { return test::countPixels(rig.screen, colo
 TEST(ElementPalette, ATransistorComesThroughItsGroup) {
     Rig rig;
     Context& ctx = rig.ctx;
-    Palette palette = probePalette(rig, "Transistors", 7, 10);
     pressPaletteButton(rig.backend);
-    test::chooseRow(rig.backend, palette.main, 8);   // "Transistors"
-    test::chooseRow(rig.backend, palette.group, 2);  // "Bjt-pnp"
+    test::choose(rig, Transistors);
+    test::choose(rig, BjtPnp);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(ctx.editor.currentType, 8);
@@ -70,10 +61,9 @@ TEST(ElementPalette, GroundComesThroughConnectionsAndDisablesTheOrientation) {
     Context& ctx = rig.ctx;
     ctx.editor.currentType = 4;
     ctx.editor.placeInvert = true;
-    Palette palette = probePalette(rig, "Connections", 17, 29);
     pressPaletteButton(rig.backend);
-    test::chooseRow(rig.backend, palette.main, 10);  // "Connections"
-    test::chooseRow(rig.backend, palette.group, 1);  // "Ground"
+    test::choose(rig, Connections);
+    test::choose(rig, Ground);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(ctx.editor.currentType, 17);
@@ -84,18 +74,17 @@ TEST(ElementPalette, GroundComesThroughConnectionsAndDisablesTheOrientation) {
 TEST(ElementPalette, AClickOutsideKeepsTheTypeButStillEndsWireAndDeleteModes) {
     struct Case {
         const char* name;
-        int groupRow;  // 0: the click outside is in the main dialog
-    } cases[] = {{"outside the main dialog", 0}, {"outside the sources", 9}};
+        int group;  // 0: the click outside is in the main dialog
+    } cases[] = {{"outside the main dialog", 0}, {"outside the sources", Sources}};
     for (const Case& c : cases) {
         Rig rig;
         Context& ctx = rig.ctx;
         ctx.editor.currentType = 3;
         ctx.settings.wireMode = true;
         ctx.settings.editAction = EditAction::remove;
-        Palette palette = probePalette(rig, "Sources", 11, 16);
         pressPaletteButton(rig.backend);
-        if (c.groupRow) test::chooseRow(rig.backend, palette.main, c.groupRow);
-        test::clickOutside(rig.backend);
+        if (c.group) test::choose(rig, c.group);
+        test::clickOutside(rig);
         test::runProgram(rig);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
         EXPECT_EQ(ctx.editor.currentType, 3) << c.name;
@@ -112,10 +101,9 @@ TEST(ElementPalette, TheScreenUnderThePaletteComesBack) {
     rig.backend.idle();  // the button's wait for the release
     showCurrentElement(ctx, 2, false);
     std::vector<uint8_t> before(rig.screen.row(0), rig.screen.row(440));
-    Palette palette = probePalette(rig, "Transistors", 7, 10);
     pressPaletteButton(rig.backend);
-    test::chooseRow(rig.backend, palette.main, 8);
-    test::clickOutside(rig.backend);
+    test::choose(rig, Transistors);
+    test::clickOutside(rig);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(ctx.editor.currentType, 2);

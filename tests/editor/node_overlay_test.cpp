@@ -87,7 +87,7 @@ TEST(NodeOverlay, TooManyNodesAreReportedAndNothingIsLabelled) {
     Context& ctx = rig.ctx;
     for (int k = 0; k < 20; ++k) addElement(ctx, 1, at(66 + k, 66 + k % 2 * 3), at(66 + k, 67 + k % 2 * 3));
     pressNodesButton(rig.backend);
-    test::dismissMessage(rig.backend);
+    test::dismissMessage(rig);
     test::runProgram(rig);
     EXPECT_TRUE(ctx.state.tooManyNodes);
     EXPECT_FALSE(ctx.editor.nodeOverlayShown);

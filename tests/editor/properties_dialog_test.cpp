@@ -19,23 +19,10 @@ using test::Rig;
 
 constexpr int ClickX = 200, ClickY = 300;
 
-// Rows of a component's dialog: name, separator, the values, separator, actions.
-int valueRow(int j) { return 2 + j; }
-int actionRow(int type, int k) { return 3 + elementType(type).paramCount + k; }  // k = 1 is Copy
+using namespace propertyCode;
 
-// The dialog of element i as a click at (ClickX, ClickY) opens it; the first poll is
-// the dialog's own wait for the release of that click.
-test::DialogBox openAt(Rig& rig, int i) {
-    rig.ctx.pointer = {ClickX, ClickY, 1, ClickX, ClickY};
-    rig.backend.idle();
-    return test::propertiesBox(rig, i, ClickX, ClickY);
-}
-
-// Clears the field (Delete) and types the text; the first poll reads the pointer.
-void typeValue(platform::HeadlessBackend& b, const std::string& text, bool firstAttempt = true) {
-    if (firstAttempt) b.idle();
-    b.keys({0, 83}).text(text).key(13);
-}
+// The dialog of element i as a click at (ClickX, ClickY) opens it.
+void clickAt(Rig& rig) { rig.ctx.pointer = {ClickX, ClickY, 1, ClickX, ClickY}; }
 
 TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
     struct Case {
@@ -80,7 +67,7 @@ TEST(PropertiesScript, InvertIsOfferedForLargerComponentsOnly) {
 TEST(PropertiesScript, TheTransformersColonsLineUp) {
     Rig rig;
     int i = addElement(rig.ctx, 4, at(70, 70), at(70, 71), at(71, 70));
-    openAt(rig, i);
+    test::propertiesBox(rig, i, ClickX, ClickY);
     // Items 3..5 are the three values with codes 1, 2, 3.
     const DialogState& d = rig.ctx.gfx.dialogs;
     for (int k = 3; k <= 5; ++k) {
@@ -107,13 +94,13 @@ TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
     for (const Case& c : cases) {
         Rig rig;
         int i = addElement(rig.ctx, c.type, at(70, 70), at(71, 70));
-        test::DialogBox box = openAt(rig, i);
-        test::chooseRow(rig.backend, box, valueRow(c.field));
+        clickAt(rig);
+        test::choose(rig, c.field);
         for (size_t k = 0; k < c.attempts.size(); ++k) {
-            typeValue(rig.backend, c.attempts[k], k == 0);
-            if (k + 1 < c.attempts.size()) test::dismissMessage(rig.backend);
+            test::typeIntoField(rig, c.attempts[k]);
+            if (k + 1 < c.attempts.size()) test::dismissMessage(rig);
         }
-        test::chooseRow(rig.backend, box, actionRow(c.type, 4));  // Ok
+        test::choose(rig, Ok);
         editElement(rig.ctx, i);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.attempts.back();
         EXPECT_EQ(rig.ctx.circuit.element(i).params[static_cast<size_t>(c.field - 1)], c.attempts.back());
@@ -125,17 +112,19 @@ TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
 TEST(PropertiesDialog, EscapeBringsBackTheRejectedTextWhichIsRejectedAgain) {
     Rig rig;
     int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
-    test::DialogBox box = openAt(rig, i);
-    test::chooseRow(rig.backend, box, valueRow(1));
-    typeValue(rig.backend, "1e10");
-    test::dismissMessage(rig.backend);
+    clickAt(rig);
+    test::choose(rig, 1);
+    test::typeIntoField(rig, "1e10");
+    test::dismissMessage(rig);
+    test::waitForDialog(rig);
     rig.backend.text("5").key(27).call([&] {
         EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e10") << "the element holds the rejected text";
         EXPECT_TRUE(rig.ctx.state.invalidData);
     });
-    test::dismissMessage(rig.backend);
+    test::dismissMessage(rig);
+    test::waitForDialog(rig);
     rig.backend.keys({8, 8}).text("9").key(13);  // "1e9"
-    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    test::choose(rig, Ok);
     editElement(rig.ctx, i);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e9");
@@ -164,14 +153,16 @@ TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
         ctx.circuit.element(i).params[0] = "1000";
         ctx.state.resultsValid = ctx.state.nodesNumbered = true;
         ctx.settings.analysisNode = 3;
-        test::DialogBox box = openAt(rig, i);
-        test::chooseRow(rig.backend, box, valueRow(1));
-        if (c.typed)
-            typeValue(rig.backend, c.typed);
-        else
-            rig.backend.idle().key(13);
-        if (c.analysisNode == 1) test::dismissMessage(rig.backend);  // "Nodes changed"
-        test::chooseRow(rig.backend, box, actionRow(c.type, 4));
+        clickAt(rig);
+        test::choose(rig, 1);
+        if (c.typed) {
+            test::typeIntoField(rig, c.typed);
+        } else {
+            test::waitForDialog(rig);
+            rig.backend.key(13);
+        }
+        if (c.analysisNode == 1) test::dismissMessage(rig);  // "Nodes changed"
+        test::choose(rig, Ok);
         editElement(ctx, i);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
         EXPECT_EQ(ctx.state.circuitChanged, c.circuitChanged) << c.name;
@@ -187,10 +178,11 @@ TEST(PropertiesDialog, RenamingKeepsTheCodeLetterAndTheResults) {
     int i = addElement(ctx, 1, at(70, 70), at(71, 70));
     redrawSchematic(ctx);
     ctx.state.resultsValid = true;
-    test::DialogBox box = openAt(rig, i);
-    test::chooseRow(rig.backend, box, 1);
-    rig.backend.idle().keys({8, 8, 8}).text("X1!Z9").key(13);  // "!" is not allowed; at most 5
-    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    clickAt(rig);
+    test::choose(rig, Name);
+    test::waitForDialog(rig);
+    rig.backend.keys({8, 8, 8}).text("X1!Z9").key(13);  // "!" is not allowed; at most 5
+    test::choose(rig, Ok);
     editElement(ctx, i);
     EXPECT_TRUE(rig.backend.scriptDone());
     EXPECT_EQ(ctx.circuit.element(i).name, "RX1Z9");
@@ -208,15 +200,16 @@ TEST(PropertiesDialog, AClickOutsideShowsTheDialogAgainInThePlace) {
     Context& ctx = rig.ctx;
     redrawSchematic(ctx);
     int i = addElement(ctx, 1, at(70, 70), at(71, 70));
-    test::DialogBox box = openAt(rig, i);
+    clickAt(rig);
+    const test::DialogBox box = test::propertiesBox(rig, i, ClickX, ClickY);
     int opened = 0;
-    test::clickOutside(rig.backend);
+    test::clickOutside(rig);
     rig.backend.call([&] {
         ++opened;
         // The second dialog stands where the first stood: its face shows at the same rows.
         EXPECT_EQ(rig.screen.pixel(box.x + 5, box.rowY(1) - 6), colour::Grey);
     });
-    test::chooseRow(rig.backend, box, actionRow(1, 4));
+    test::choose(rig, Ok);
     editElement(ctx, i);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(rig.backend.scriptDone());
@@ -228,28 +221,28 @@ TEST(PropertiesDialog, ActionsEitherEndTheDialogOrShowItAgain) {
     struct Case {
         const char* name;
         int type;
-        int row;       // the action chosen first
+        int code;      // the action chosen first
         bool endsDialog;
         int elementsLeft;
         bool reflected, inverted, copyPending;
     } cases[] = {
-        {"wire: Delete", 18, 1, true, 0, false, false, false},
-        {"wire: Ok", 18, 2, true, 1, false, false, false},
-        {"ground: Reflex closes it", 17, 3, true, 1, true, false, false},
-        {"ground: Copy", 17, 1, true, 1, false, false, true},
-        {"resistor: Reflex shows it again", 1, actionRow(1, 3), false, 1, true, false, false},
-        {"transformer: Invert shows it again", 4, actionRow(4, 3), false, 1, false, true, false},
-        {"transformer: Delete", 4, actionRow(4, 2), true, 0, false, false, false},
-        {"transformer: Copy", 4, actionRow(4, 1), true, 1, false, false, true},
+        {"wire: Delete", 18, Delete, true, 0, false, false, false},
+        {"wire: Ok", 18, Ok, true, 1, false, false, false},
+        {"ground: Reflex closes it", 17, Reflect, true, 1, true, false, false},
+        {"ground: Copy", 17, Copy, true, 1, false, false, true},
+        {"resistor: Reflex shows it again", 1, Reflect, false, 1, true, false, false},
+        {"transformer: Invert shows it again", 4, Invert, false, 1, false, true, false},
+        {"transformer: Delete", 4, Delete, true, 0, false, false, false},
+        {"transformer: Copy", 4, Copy, true, 1, false, false, true},
     };
     for (const Case& c : cases) {
         Rig rig;
         Context& ctx = rig.ctx;
         int i = addElement(ctx, c.type, at(70, 70), at(70, 71), at(71, 70));
         const Element before = ctx.circuit.element(i);
-        test::DialogBox box = openAt(rig, i);
-        test::chooseRow(rig.backend, box, c.row);
-        if (!c.endsDialog) test::chooseRow(rig.backend, box, actionRow(c.type, c.type == 4 ? 5 : 4));
+        clickAt(rig);
+        test::choose(rig, c.code);
+        if (!c.endsDialog) test::choose(rig, Ok);
         editElement(ctx, i);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
         ASSERT_EQ(ctx.circuit.elementCount(), c.elementsLeft) << c.name;
@@ -276,9 +269,9 @@ TEST(PropertiesDialog, ItsActionsTakeItsOwnElementWhereAnotherSharesTheClick) {
     ctx.circuit.element(2).name = "N2";
     ctx.editor.clickPoints = {at(70, 70), at(70, 71), at(71, 70), at(71, 71)};
     const auto secondBefore = ctx.circuit.element(2).terminals;
-    test::DialogBox box = openAt(rig, 1);
-    test::chooseRow(rig.backend, box, actionRow(4, 3));  // Invert
-    test::chooseRow(rig.backend, box, actionRow(4, 2));  // Delete
+    clickAt(rig);
+    test::choose(rig, Invert);
+    test::choose(rig, Delete);
     editElement(ctx, 1);
     EXPECT_TRUE(rig.backend.scriptDone());
     ASSERT_EQ(ctx.circuit.elementCount(), 1);

@@ -9,6 +9,8 @@
 #include "files/results_command.h"
 #include "files/screen_capture_command.h"
 #include "support/rig.h"
+#include "support/ui/dialog_driver.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {
@@ -17,20 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::Rig;
 
-// The file dialog driven from the keyboard alone: each arrow moves the pointer one row.
-void chooseRow(platform::HeadlessBackend& b, int row) {
-    b.idle();  // the dialog waits for the buttons to be released
-    for (int i = 1; i < row; ++i) b.keys({key::Extended, key::Down}).idle();
-    b.key(key::Enter).idle();
+// The file dialog driven from the keyboard alone.
+void choose(Rig& rig, FileDialogChoice item) { test::chooseByKeys(rig, static_cast<int>(item)); }
+
+void typeName(Rig& rig, const std::string& name) {
+    choose(rig, FileDialogChoice::name);
+    test::typeIntoField(rig, name);
 }
 
-void typeName(platform::HeadlessBackend& b, const std::string& name) {
-    chooseRow(b, 2);
-    b.keys({key::Extended, key::Delete}).text(name).key(key::Enter);
-}
-
-constexpr int ActionRow = 5;
-constexpr int AbortRow = 6;
+constexpr int No = 1, Yes = 2;
 
 struct FileCommands : ::testing::Test {
     Rig rig;
@@ -55,8 +52,8 @@ struct FileCommands : ::testing::Test {
 TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
     addResistor();
     rig.ctx.state.circuitChanged = true;
-    typeName(rig.backend, "RC");
-    chooseRow(rig.backend, ActionRow);
+    typeName(rig, "RC");
+    choose(rig, FileDialogChoice::action);
     saveCircuitFile(rig.ctx, SavedFile::circuit);
     ASSERT_TRUE(fs::exists(dir / "RC.CIR"));
     EXPECT_EQ(test::fileBytes(dir / "RC.CIR").substr(0, 20), "R1  17990  18246  10");
@@ -64,7 +61,7 @@ TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
     EXPECT_EQ(rig.ctx.state.fileName, "RC");
 
     rig.ctx.circuit.clear();
-    chooseRow(rig.backend, ActionRow);  // the name RC is proposed again
+    choose(rig, FileDialogChoice::action);  // the name RC is proposed again
     EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::Loaded);
     ASSERT_EQ(rig.ctx.circuit.elementCount(), 1);
     EXPECT_EQ(rig.ctx.circuit.element(1).params[0], "1000");
@@ -73,10 +70,10 @@ TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
 TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
     addResistor();
     std::ofstream(dir / "rc.cir") << "old";
-    typeName(rig.backend, "RC");
-    chooseRow(rig.backend, ActionRow);
-    rig.backend.idle().click(300, 300);  // "Existing file" notice
-    chooseRow(rig.backend, 1);           // "No"
+    typeName(rig, "RC");
+    choose(rig, FileDialogChoice::action);
+    test::dismissMessage(rig);  // "Existing file" notice
+    test::chooseByKeys(rig, No);
     saveCircuitFile(rig.ctx, SavedFile::circuit);
     EXPECT_EQ(test::fileBytes(dir / "rc.cir"), "old");
     EXPECT_FALSE(fs::exists(dir / "RC.CIR"));
@@ -85,16 +82,16 @@ TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
 
 TEST_F(FileCommands, AbortingTheDialogLoadsNothing) {
     addResistor();
-    chooseRow(rig.backend, AbortRow);
+    choose(rig, FileDialogChoice::abort);
     EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::NotOpened);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
 }
 
 TEST_F(FileCommands, AMissingFileIsReportedAndChangesNothing) {
     addResistor();
-    typeName(rig.backend, "NONE");
-    chooseRow(rig.backend, ActionRow);
-    rig.backend.idle().click(300, 300);
+    typeName(rig, "NONE");
+    choose(rig, FileDialogChoice::action);
+    test::dismissMessage(rig);
     EXPECT_EQ(loadCircuit(rig.ctx), LoadOutcome::NotOpened);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
     EXPECT_EQ(rig.backend.beeps(), 1);
@@ -102,18 +99,18 @@ TEST_F(FileCommands, AMissingFileIsReportedAndChangesNothing) {
 
 TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
     rig.ctx.state.fileName = "CIRCUIT";
-    typeName(rig.backend, "PIC");
-    chooseRow(rig.backend, ActionRow);
+    typeName(rig, "PIC");
+    choose(rig, FileDialogChoice::action);
     saveScreenBitmap(rig.ctx);
     ASSERT_TRUE(fs::exists(dir / "PIC.BMP"));
     EXPECT_EQ(fs::file_size(dir / "PIC.BMP"), 140278u);
     EXPECT_EQ(rig.ctx.state.fileName, "CIRCUIT");
 
     std::ofstream(dir / "OLD.BMP") << "old";
-    typeName(rig.backend, "OLD");
-    chooseRow(rig.backend, ActionRow);
-    rig.backend.idle().click(300, 300);
-    chooseRow(rig.backend, 2);  // "Yes"
+    typeName(rig, "OLD");
+    choose(rig, FileDialogChoice::action);
+    test::dismissMessage(rig);
+    test::chooseByKeys(rig, Yes);
     rig.backend.busyKey('x').busyKey(key::Escape);
     saveScreenBitmap(rig.ctx);
     EXPECT_TRUE(test::fileBytes(dir / "OLD.BMP") == "old");
@@ -131,8 +128,8 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     rig.ctx.settings.initialFrequency = 0;
     rig.ctx.settings.finalFrequency = 1e6;
     rig.ctx.settings.frequencyStep = 1;  // a million points: only Escape ends it soon
-    typeName(rig.backend, "SWEEP");
-    chooseRow(rig.backend, ActionRow);
+    typeName(rig, "SWEEP");
+    choose(rig, FileDialogChoice::action);
     rig.backend.busyKey('x').busyKey(key::Escape);
     saveResultsFile(rig.ctx);
     std::string table = test::fileBytes(dir / "SWEEP.RES");

@@ -11,6 +11,7 @@
 #include "plot/plot_fixture.h"
 #include "plot/plot_readout.h"
 #include "shell/main_loop.h"
+#include "support/ui/dialog_driver.h"
 
 namespace tirenka {
 namespace {
@@ -19,29 +20,19 @@ using platform::HeadlessBackend;
 using test::rcLowPass;
 using test::Rig;
 
-// The dialog's rows, in the order of its script.
-enum Row { InitialRow = 1, FinalRow, UpperGainRow, LowerGainRow, SaveRow = 6, StepRow, CalculateRow = 9, SpecificRow };
+// The dialog's item codes.
+enum Item { Initial = 5, Final = 6, UpperGain = 8, LowerGain = 9, SaveResults = 10, Step = 7, Calculate = 2, Specific = 4 };
 
-// Picks a row with the keyboard: the pointer starts on row 1 and each Down moves it one
-// row. One key code per poll keeps the script in step with the dialog.
-void choose(HeadlessBackend& b, int row) {
-    for (int k = 1; k < row; ++k) b.key(key::Extended).key(key::Down);
-    b.key(key::Enter).idle(3);
-}
-
-// Empties the open text field, types the text and confirms it.
-void type(HeadlessBackend& b, const std::string& text) {
-    b.keys({key::Extended, key::Delete}).text(text).key(key::Enter).idle(3);
-}
-
-void answerMessage(HeadlessBackend& b) { b.key(key::Enter).idle(3); }
+// Picks an item with the keyboard, edits the field it opens, answers a message.
+void choose(Rig& rig, Item item) { test::chooseByKeys(rig, item); }
+void type(Rig& rig, const std::string& text) { test::typeIntoField(rig, text); }
+void answerMessage(Rig& rig) { test::dismissMessage(rig); }
 
 // A click outside ends the dialog at the press.
-void leaveDialog(HeadlessBackend& b) { b.move(5, 5).press(); }
-
-// The polls before the dialog takes input: the release waits of the " AC " button and of
-// the dialog loop.
-void startDialog(HeadlessBackend& b) { b.idle(2); }
+void leaveDialog(Rig& rig) {
+    test::waitForDialog(rig);
+    rig.backend.move(5, 5).press();
+}
 
 void openDialog(Rig& rig) { analysisCommand(rig.ctx, false); }
 
@@ -63,31 +54,31 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
 
 struct EditCase {
     const char* name;
-    Row row;
+    Item item;
     std::function<void(Settings&)> preset;
     std::string typed;
     bool accepted;
 };
 
-double valueOf(const Settings& s, Row row) {
-    switch (row) {
-        case InitialRow: return s.initialFrequency;
-        case FinalRow: return s.finalFrequency;
-        case UpperGainRow: return s.upperGain;
-        case LowerGainRow: return s.lowerGain;
-        case StepRow: return s.frequencyStep;
+double valueOf(const Settings& s, Item item) {
+    switch (item) {
+        case Initial: return s.initialFrequency;
+        case Final: return s.finalFrequency;
+        case UpperGain: return s.upperGain;
+        case LowerGain: return s.lowerGain;
+        case Step: return s.frequencyStep;
         default: return s.specificFrequency;
     }
 }
 
-// A value each row accepts with the default settings.
-std::string passingValue(Row row) {
-    switch (row) {
-        case InitialRow: return "1";
-        case FinalRow: return "1e6";
-        case UpperGainRow: return "40";
-        case LowerGainRow: return "-40";
-        case StepRow: return "10";
+// A value each item accepts with the default settings.
+std::string passingValue(Item item) {
+    switch (item) {
+        case Initial: return "1";
+        case Final: return "1e6";
+        case UpperGain: return "40";
+        case LowerGain: return "-40";
+        case Step: return "10";
         default: return "50";
     }
 }
@@ -96,81 +87,77 @@ void noPreset(Settings&) {}
 
 TEST(AnalysisDialog, EveryCheckOfTheTable) {
     const EditCase cases[] = {
-        {"F1 above F2", InitialRow, [](Settings& s) { s.finalFrequency = 1e3; }, "2e3", false},
-        {"F1 = F2", InitialRow, [](Settings& s) { s.finalFrequency = 1e3; }, "1e3", false},
-        {"F1 = 0", InitialRow, noPreset, "0", false},
-        {"F1 < 0", InitialRow, noPreset, "-1", false},
-        {"F1 above 1e10", InitialRow, [](Settings& s) { s.finalFrequency = 1e12; }, "1.5e10", false},
-        {"F1 below 1e-6", InitialRow, noPreset, "9e-7", false},
-        {"F1 not a number", InitialRow, noPreset, "1e", false},
-        {"F1 = 1e-6", InitialRow, noPreset, "1e-6", true},
-        {"F2 below F1", FinalRow, noPreset, "0.05", false},
-        {"F2 = 0 on a logarithmic axis", FinalRow, [](Settings& s) { s.initialFrequency = -1; }, "0", false},
-        {"F2 = 0 on a linear axis", FinalRow,
+        {"F1 above F2", Initial, [](Settings& s) { s.finalFrequency = 1e3; }, "2e3", false},
+        {"F1 = F2", Initial, [](Settings& s) { s.finalFrequency = 1e3; }, "1e3", false},
+        {"F1 = 0", Initial, noPreset, "0", false},
+        {"F1 < 0", Initial, noPreset, "-1", false},
+        {"F1 above 1e10", Initial, [](Settings& s) { s.finalFrequency = 1e12; }, "1.5e10", false},
+        {"F1 below 1e-6", Initial, noPreset, "9e-7", false},
+        {"F1 not a number", Initial, noPreset, "1e", false},
+        {"F1 = 1e-6", Initial, noPreset, "1e-6", true},
+        {"F2 below F1", Final, noPreset, "0.05", false},
+        {"F2 = 0 on a logarithmic axis", Final, [](Settings& s) { s.initialFrequency = -1; }, "0", false},
+        {"F2 = 0 on a linear axis", Final,
          [](Settings& s) { s.initialFrequency = -1, s.frequencyAxis = AxisScale::linear; }, "0", true},
-        {"F2 < 0", FinalRow, [](Settings& s) { s.initialFrequency = -10, s.frequencyAxis = AxisScale::linear; }, "-5",
+        {"F2 < 0", Final, [](Settings& s) { s.initialFrequency = -10, s.frequencyAxis = AxisScale::linear; }, "-5",
          false},
-        {"F2 above 1e10", FinalRow, noPreset, "2e10", false},
-        {"F2 below 1e-6", FinalRow, [](Settings& s) { s.initialFrequency = 1e-8; }, "5e-7", false},
-        {"F2 = 1e10", FinalRow, noPreset, "1e10", true},
-        {"step 0", StepRow, noPreset, "0", false},
-        {"step < 0", StepRow, noPreset, "-1", false},
-        {"step above 1e9", StepRow, noPreset, "2e9", false},
-        {"step 1e9", StepRow, noPreset, "1e9", true},
-        {"A-MAX at A-MIN", UpperGainRow, noPreset, "-80", false},
-        {"A-MAX above 1e6", UpperGainRow, noPreset, "2e6", false},
-        {"A-MAX below -1e6", UpperGainRow, [](Settings& s) { s.lowerGain = -3e6; }, "-2e6", false},
-        {"A-MAX tiny", UpperGainRow, noPreset, "5e-7", false},
-        {"A-MAX tiny negative", UpperGainRow, noPreset, "-5e-7", false},
-        {"A-MAX 0", UpperGainRow, noPreset, "0", true},
-        {"A-MIN at A-MAX", LowerGainRow, noPreset, "80", false},
-        {"A-MIN below -1e6", LowerGainRow, noPreset, "-2e6", false},
-        {"A-MIN tiny", LowerGainRow, noPreset, "1e-7", false},
-        {"A-MIN -1e6", LowerGainRow, noPreset, "-1e6", true},
-        {"F3 above 1e10", SpecificRow, noPreset, "2e10", false},
-        {"F3 below -1e10", SpecificRow, noPreset, "-2e10", false},
-        {"F3 tiny negative", SpecificRow, noPreset, "-5e-7", false},
-        {"F3 tiny", SpecificRow, noPreset, "5e-7", false},
-        {"F3 0", SpecificRow, noPreset, "0", true},
-        {"F3 -5", SpecificRow, noPreset, "-5", true},
-        {"F3 -1e10", SpecificRow, noPreset, "-1e10", true},
+        {"F2 above 1e10", Final, noPreset, "2e10", false},
+        {"F2 below 1e-6", Final, [](Settings& s) { s.initialFrequency = 1e-8; }, "5e-7", false},
+        {"F2 = 1e10", Final, noPreset, "1e10", true},
+        {"step 0", Step, noPreset, "0", false},
+        {"step < 0", Step, noPreset, "-1", false},
+        {"step above 1e9", Step, noPreset, "2e9", false},
+        {"step 1e9", Step, noPreset, "1e9", true},
+        {"A-MAX at A-MIN", UpperGain, noPreset, "-80", false},
+        {"A-MAX above 1e6", UpperGain, noPreset, "2e6", false},
+        {"A-MAX below -1e6", UpperGain, [](Settings& s) { s.lowerGain = -3e6; }, "-2e6", false},
+        {"A-MAX tiny", UpperGain, noPreset, "5e-7", false},
+        {"A-MAX tiny negative", UpperGain, noPreset, "-5e-7", false},
+        {"A-MAX 0", UpperGain, noPreset, "0", true},
+        {"A-MIN at A-MAX", LowerGain, noPreset, "80", false},
+        {"A-MIN below -1e6", LowerGain, noPreset, "-2e6", false},
+        {"A-MIN tiny", LowerGain, noPreset, "1e-7", false},
+        {"A-MIN -1e6", LowerGain, noPreset, "-1e6", true},
+        {"F3 above 1e10", Specific, noPreset, "2e10", false},
+        {"F3 below -1e10", Specific, noPreset, "-2e10", false},
+        {"F3 tiny negative", Specific, noPreset, "-5e-7", false},
+        {"F3 tiny", Specific, noPreset, "5e-7", false},
+        {"F3 0", Specific, noPreset, "0", true},
+        {"F3 -5", Specific, noPreset, "-5", true},
+        {"F3 -1e10", Specific, noPreset, "-1e10", true},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
         c.preset(rig.ctx.settings);
-        HeadlessBackend& b = rig.backend;
-        startDialog(b);
-        choose(b, c.row);
-        type(b, c.typed);
+        choose(rig, c.item);
+        type(rig, c.typed);
         if (!c.accepted) {
-            answerMessage(b);
-            type(b, passingValue(c.row));  // the field opens again until a value passes
+            answerMessage(rig);
+            type(rig, passingValue(c.item));  // the field opens again until a value passes
         }
-        leaveDialog(b);
+        leaveDialog(rig);
         openDialog(rig);
         EXPECT_EQ(rig.backend.beeps(), c.accepted ? 0 : 1);
-        const double expected = std::stod(c.accepted ? c.typed : passingValue(c.row));
-        EXPECT_EQ(valueOf(rig.ctx.settings, c.row), expected);
+        const double expected = std::stod(c.accepted ? c.typed : passingValue(c.item));
+        EXPECT_EQ(valueOf(rig.ctx.settings, c.item), expected);
     }
 }
 
 TEST(AnalysisDialog, ARejectedValueStaysInTheSettingUntilOnePasses) {
     Rig rig;
     rig.ctx.settings.finalFrequency = 1e3;
-    HeadlessBackend& b = rig.backend;
-    startDialog(b);
-    choose(b, InitialRow);
-    type(b, "2e3");
+    choose(rig, Initial);
+    type(rig, "2e3");
     double meanwhile = 0;
-    b.call([&] { meanwhile = rig.ctx.settings.initialFrequency; });
-    answerMessage(b);
-    type(b, "1e");  // no number: 0 meanwhile
+    rig.backend.call([&] { meanwhile = rig.ctx.settings.initialFrequency; });
+    answerMessage(rig);
+    type(rig, "1e");  // no number: 0 meanwhile
     double notANumber = -1;
-    b.call([&] { notANumber = rig.ctx.settings.initialFrequency; });
-    answerMessage(b);
-    type(b, "500");
-    leaveDialog(b);
+    rig.backend.call([&] { notANumber = rig.ctx.settings.initialFrequency; });
+    answerMessage(rig);
+    type(rig, "500");
+    leaveDialog(rig);
     openDialog(rig);
     EXPECT_EQ(meanwhile, 2e3);
     EXPECT_EQ(notANumber, 0);
@@ -181,31 +168,29 @@ TEST(AnalysisDialog, ARejectedValueStaysInTheSettingUntilOnePasses) {
 
 TEST(AnalysisDialog, ValuesAreRoundedToTheSevenSignificantDigitsShown) {
     Rig rig;
-    HeadlessBackend& b = rig.backend;
-    startDialog(b);
-    choose(b, SpecificRow);
-    type(b, "1.23456789");
-    leaveDialog(b);
+    choose(rig, Specific);
+    type(rig, "1.23456789");
+    leaveDialog(rig);
     openDialog(rig);
+    const DialogState& shown = rig.ctx.gfx.dialogs;
     EXPECT_EQ(rig.ctx.settings.specificFrequency, 1.234568);
-    EXPECT_EQ(rig.ctx.gfx.dialogs.item(SpecificRow).text, "specific freq.   :  1.234568E+00");
+    EXPECT_EQ(shown.item(test::rowOfCode(shown, Specific)).text, "specific freq.   :  1.234568E+00");
 }
 
 TEST(AnalysisDialog, EditingALimitOfThePlotInvalidatesTheResultsButNotTheStepOrF3) {
     struct Case {
-        Row row;
+        Item item;
         bool invalidates;
-    } cases[] = {{InitialRow, true}, {FinalRow, true}, {UpperGainRow, true}, {LowerGainRow, true},
-                 {StepRow, false}, {SpecificRow, false}};
+    } cases[] = {{Initial, true}, {Final, true}, {UpperGain, true}, {LowerGain, true},
+                 {Step, false}, {Specific, false}};
     for (const Case& c : cases) {
         Rig rig;
         rig.ctx.state.resultsValid = true;
-        startDialog(rig.backend);
-        choose(rig.backend, c.row);
-        type(rig.backend, passingValue(c.row));
-        leaveDialog(rig.backend);
+        choose(rig, c.item);
+        type(rig, passingValue(c.item));
+        leaveDialog(rig);
         openDialog(rig);
-        EXPECT_EQ(rig.ctx.state.resultsValid, !c.invalidates) << c.row;
+        EXPECT_EQ(rig.ctx.state.resultsValid, !c.invalidates) << c.item;
     }
 }
 
@@ -213,14 +198,12 @@ TEST(AnalysisDialog, LeavingTheFieldUnchangedOnAValueThatCannotPassKeepsTheOldSe
     // A file brought F2 = -5: no initial frequency can lie below it and above 0.
     Rig rig;
     rig.ctx.settings.finalFrequency = -5;
-    HeadlessBackend& b = rig.backend;
-    startDialog(b);
-    choose(b, InitialRow);
-    type(b, "1");
-    answerMessage(b);
-    b.key(key::Escape).idle(3);
-    answerMessage(b);
-    leaveDialog(b);
+    choose(rig, Initial);
+    type(rig, "1");
+    answerMessage(rig);
+    test::keysIntoField(rig, {key::Escape});
+    answerMessage(rig);
+    leaveDialog(rig);
     openDialog(rig);
     EXPECT_EQ(rig.backend.beeps(), 2);
     EXPECT_EQ(rig.ctx.settings.initialFrequency, 0.1);
@@ -228,8 +211,7 @@ TEST(AnalysisDialog, LeavingTheFieldUnchangedOnAValueThatCannotPassKeepsTheOldSe
 
 TEST(AnalysisDialog, AClickOutsideClosesItAndLeavesTheScreenAsItWas) {
     Rig rig;
-    startDialog(rig.backend);
-    leaveDialog(rig.backend);
+    leaveDialog(rig);
     test::Rig reference;
     openDialog(rig);
     // Only the " AC " button, pressed and released, was drawn.
@@ -257,9 +239,8 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
         rcLowPass(rig.ctx);
         rig.ctx.settings.frequencyUnit = c.unit;
         clickAnalysisDialogButton(rig.backend);
-        rig.backend.idle();
-        choose(rig.backend, CalculateRow);
-        answerMessage(rig.backend);  // the readout
+        choose(rig, Calculate);
+        answerMessage(rig);  // the readout
         runLoop(rig);
         const SweepColumn& column = rig.ctx.plot.columns[64];
         EXPECT_TRUE(column.valid);
@@ -275,8 +256,7 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
 
 TEST(SpecificFrequency, CalculateWithoutElementsOnlyClosesTheDialog) {
     Rig rig;
-    startDialog(rig.backend);
-    choose(rig.backend, CalculateRow);
+    choose(rig, Calculate);
     openDialog(rig);
     EXPECT_EQ(rig.backend.beeps(), 0);
     EXPECT_FALSE(rig.ctx.plot.columns[64].valid);
@@ -300,9 +280,8 @@ TEST(SpecificFrequency, TooManyNodesOrASingularPointGiveTheirMessageAndNoReadout
         Rig rig;
         c.build(rig.ctx);
         rig.ctx.pointer.buttons = 1;
-        startDialog(rig.backend);
-        choose(rig.backend, CalculateRow);
-        answerMessage(rig.backend);
+        choose(rig, Calculate);
+        answerMessage(rig);
         openDialog(rig);
         EXPECT_EQ(rig.backend.beeps(), 1);
         EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, c.message);

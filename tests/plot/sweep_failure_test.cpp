@@ -8,6 +8,7 @@
 #include "analysis/ui/analysis_command.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_layout.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
 #include "plot/plot_colours.h"
@@ -30,8 +31,8 @@ void plot(Rig& rig) { analysisCommand(rig.ctx, true); }
 // The line of the message box shown last.
 std::string lastMessage(const Rig& rig) { return rig.ctx.gfx.dialogs.item(1).text; }
 
-// A message box before the sweep's first poll: its release wait, then a click.
-void answerOneMessage(Rig& rig) { rig.backend.idle().quickClick(); }
+// The one message box of a sweep, whenever it comes.
+void answerOneMessage(Rig& rig) { test::dismissMessage(rig); }
 
 // A sweep that cannot start leaves the screen as it was and the editor on, with no
 // results; `message` is the one message box it shows, with its beep ("": none).
@@ -143,8 +144,7 @@ void resonantTank(Context& ctx) {
 TEST(SweepFailure, ASingularPointStopsTheSweepAfterItsMessage) {
     Rig rig;
     resonantTank(rig.ctx);
-    rig.backend.idle(2);  // the polls after columns 98 and 131
-    answerOneMessage(rig);
+    answerOneMessage(rig);  // after the polls of columns 98 and 131
     plot(rig);
     EXPECT_EQ(rig.backend.beeps(), 1);
     EXPECT_EQ(lastMessage(rig), "Singular system");
@@ -159,7 +159,6 @@ TEST(SweepFailure, ASingularPointStopsTheSweepAfterItsMessage) {
 
     // Drawing again solves again, and says so again, rather than reading a point that
     // was never computed.
-    rig.backend.idle(2);
     answerOneMessage(rig);
     plot(rig);
     EXPECT_EQ(rig.backend.beeps(), 2);

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include "circuit/ui/grid_view.h"
+#include "circuit/ui/properties_dialog.h"
 #include "platform/headless_backend.h"
 #include "shell/start_up.h"
 #include "support/golden.h"
+#include "support/ui/dialog_driver.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {
@@ -18,10 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Input as a person gives it; dialogs are driven from the keyboard, where each Down
-// moves the pointer one row from the first row, on which every dialog opens.
+// Input as a person gives it; dialogs are driven from the keyboard, each item chosen
+// by its code.
 struct Session {
-    platform::HeadlessBackend& b;
+    test::Driver d;
     EditorState view;  // where the grid stands: the start view
 
     ScreenPoint cell(int column, int row, int dx) const {
@@ -30,30 +33,32 @@ struct Session {
     }
     void clickCell(int column, int row, int dx) {
         ScreenPoint p = cell(column, row, dx);
-        b.click(p.x, p.y).idle(2);
+        d.backend.click(p.x, p.y);
+        backToMainLoop();
     }
-    void chooseRow(int row) {
-        std::vector<int> codes;
-        for (int k = 1; k < row; ++k) codes.insert(codes.end(), {key::Extended, key::Down});
-        codes.push_back(key::Enter);
-        b.idle(3).keys(codes).idle(static_cast<int>(codes.size()) + 2);
+    // After a press handled by the main loop: the handler's and the loop's waits for
+    // the release take one poll each.
+    void backToMainLoop() { d.backend.idle(2); }
+    void palette(int mainCode, int groupCode = 0) {
+        d.backend.click(412, 460);
+        test::chooseByKeys(d, mainCode);
+        if (groupCode) test::chooseByKeys(d, groupCode);
+        backToMainLoop();
     }
-    void typeField(const std::string& text) {
-        b.idle().keys({key::Extended, key::Delete}).text(text).key(key::Enter).idle(2);
-    }
-    void palette(int mainRow, int groupRow = 0) {
-        b.click(412, 460).idle();
-        chooseRow(mainRow);
-        if (groupRow) chooseRow(groupRow);
-    }
-    // The properties dialog of the element under a click: value row, typed text, "Ok".
-    void setValue(int column, int row, int dx, const std::string& value, int okRow) {
-        clickCell(column, row, dx);
-        chooseRow(3);  // name, a separator, then the value
-        typeField(value);
-        chooseRow(okRow);
+    // The properties dialog of the element under a click: the first value, typed, "Ok".
+    void setValue(int column, int row, int dx, const std::string& value) {
+        ScreenPoint p = cell(column, row, dx);
+        d.backend.click(p.x, p.y);
+        test::chooseByKeys(d, 1);
+        test::typeIntoField(d, value);
+        test::chooseByKeys(d, propertyCode::Ok);
+        backToMainLoop();
     }
 };
+
+// Codes of the palette's groups and types, the files menu and the file dialog.
+constexpr int Capacitor = 3, Sources = 78, Voltage = 11, Connections = 79, Ground = 17;
+constexpr int SaveCircuit = 2;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,32 +77,33 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     platform::Screen screen;
     platform::HeadlessBackend backend;
     Context ctx(screen, backend);
-    Session s{backend, {}};
+    Session s{{screen, ctx.gfx.dialogs, backend}, {}};
     bool readoutMatches = false;
 
     backend.idle(3).move(5, 5).quickClick().idle(2);  // leave the title screen
     s.clickCell(70, 72, 8);                            // a resistor, lying
-    s.palette(3);                                      // "Capacitor"
+    s.palette(Capacitor);
     s.clickCell(71, 71, 0);                            // standing
-    s.palette(9, 1);                                   // "Sources", "Voltage"
+    s.palette(Sources, Voltage);
     s.clickCell(70, 71, 0);
-    s.palette(10, 1);  // "Connections", "Ground"
+    s.palette(Connections, Ground);
     s.clickCell(70, 70, 0);
     s.clickCell(71, 70, 0);
-    s.setValue(70, 72, 8, "1000", 8);
-    s.setValue(71, 71, 0, "1E-7", 8);
+    s.setValue(70, 72, 8, "1000");
+    s.setValue(71, 71, 0, "1E-7");
     backend.click(211, 459).idle(300);        // plot node 1
     backend.click(185, 448).idle(2);          // analysis node ">" : 2, the output
     backend.click(211, 459).idle(300);        // plot again
     backend.move(255, 300).idle().click(255, 300).idle(3);  // the cursor on a computed column, its readout
     backend.call([&] { readoutMatches = test::matchesGolden(screen, "shell/session_readout"); });
     backend.quickClick().idle(3);
-    backend.click(612, 459).idle();           // files menu
-    s.chooseRow(2);                           // "Save circuit"
-    s.chooseRow(2);                           // the name field
-    s.typeField("RCLOW");
-    s.chooseRow(5);                           // "Save"
-    backend.idle(3).close();
+    backend.click(612, 459);                  // files menu
+    test::chooseByKeys(s.d, SaveCircuit);
+    test::chooseByKeys(s.d, static_cast<int>(FileDialogChoice::name));
+    test::typeIntoField(s.d, "RCLOW");
+    test::chooseByKeys(s.d, static_cast<int>(FileDialogChoice::action));  // "Save"
+    s.backToMainLoop();
+    backend.close();
 
     int status = startUp(ctx);
     fs::current_path(before);

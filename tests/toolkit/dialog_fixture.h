@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/rig.h"
+#include "support/ui/dialog_box.h"
 #include "toolkit/dialog.h"
 
 namespace tirenka::test {
@@ -26,18 +27,6 @@ inline std::vector<uint8_t> snapshot(const platform::Screen& screen) {
 }
 
 // The inner-panel corner and content size a dialog gets, found by opening and closing it.
-struct DialogBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    // Pointer position over row k (1 = first item).
-    int rowY(int k) const { return y + 15 + DialogRowHeight * (k - 1); }
-    int rowX() const { return x + 20; }
-    int middleX() const { return x + width / 2; }
-};
-
 inline DialogBox probeDialog(Rig& rig, int x, int y, std::string_view title, const std::string& script) {
     SavedRegion scratch;
     openDialog(rig.ctx.gfx, x, y, title, script, scratch);

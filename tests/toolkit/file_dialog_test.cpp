@@ -18,6 +18,7 @@
 #include "platform/directory_listing.h"
 #include "core/settings.h"
 #include "support/golden.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/file_selector.h"
 #include "toolkit/panels.h"
 
@@ -65,19 +66,8 @@ std::string cp860(const std::string& utf8) { return utf8ToCp860(utf8); }
 
 // ---------------------------------------------------------------- geometry of the scripts
 
-DialogBox fileDialogBox(Rig& rig, std::string directory, const std::string& name) {
-    endWithSeparator(directory);
-    return test::probeDialog(rig, WishX, WishY, "Files", fileDialogScript(Language::English, "Load", ".CIR", directory, name));
-}
-
-// The rows of the file dialog, in the order of its script.
-namespace row {
-constexpr int Directory = 1;
-constexpr int Name = 2;
-constexpr int List = 4;
-constexpr int Action = 5;
-constexpr int Abort = 6;
-}  // namespace row
+// Chooses an item of the file dialog once it is open.
+void choose(Rig& rig, FileDialogChoice item) { test::choose(rig, static_cast<int>(item)); }
 
 struct SelectorBox {
     DialogBox box;
@@ -424,9 +414,8 @@ struct DialogRun {
     FileDialogChoice choice;
 };
 
-DialogRun runFileDialog(Rig& rig, std::string directory, std::string name,
-                        const std::function<void(platform::HeadlessBackend&, const DialogBox&)>& input) {
-    input(rig.backend, fileDialogBox(rig, directory, name));
+DialogRun runFileDialog(Rig& rig, std::string directory, std::string name, const std::function<void(Rig&)>& input) {
+    input(rig);
     DialogRun run{directory, name, FileDialogChoice::outside};
     run.choice =
         fileDialog(rig.ctx.gfx, rig.ctx.settings.language, WishX, WishY, "Load", ".CIR", run.directory, run.name);
@@ -454,15 +443,17 @@ TEST(FileDialog, TheDirectoryGetsItsSeparator) {
 TEST(FileDialog, ReturnsTheChosenRowAndLeavesTheScreenAsItWas) {
     struct Case {
         const char* name;
-        std::function<void(platform::HeadlessBackend&, const DialogBox&)> input;
+        std::function<void(Rig&)> input;
         FileDialogChoice choice;
     } cases[] = {
-        {"abort", [](auto& b, const DialogBox& box) { b.idle().click(box.middleX(), box.rowY(row::Abort)); },
-         FileDialogChoice::abort},
-        {"outside", [](auto& b, const DialogBox&) { b.idle().move(5, 5).quickClick(); }, FileDialogChoice::outside},
-        {"action with a name",
-         [](auto& b, const DialogBox& box) { b.idle().click(box.middleX(), box.rowY(row::Action)); },
-         FileDialogChoice::action},
+        {"abort", [](Rig& r) { choose(r, FileDialogChoice::abort); }, FileDialogChoice::abort},
+        {"outside",
+         [](Rig& r) {
+             test::waitForDialog(r);
+             r.backend.move(5, 5).quickClick();
+         },
+         FileDialogChoice::outside},
+        {"action with a name", [](Rig& r) { choose(r, FileDialogChoice::action); }, FileDialogChoice::action},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,14 +471,12 @@ TEST(FileDialog, ReturnsTheChosenRowAndLeavesTheScreenAsItWas) {
 
 TEST(FileDialog, TheActionWithoutANameSaysInvalidName) {
     Rig rig;
-    const DialogBox box = fileDialogBox(rig, "/tmp", "");
     int messageY = 0;
-    DialogRun run = runFileDialog(rig, "/tmp", "", [&](auto& b, const DialogBox&) {
-        b.idle()
-            .click(box.middleX(), box.rowY(row::Action))
-            .idle()
-            .call([&] { messageY = rig.backend.limitY1(); })
-            .quickClick();
+    DialogRun run = runFileDialog(rig, "/tmp", "", [&](Rig& r) {
+        choose(r, FileDialogChoice::action);
+        test::waitForDialog(r);
+        r.backend.call([&] { messageY = r.backend.limitY1(); });
+        test::dismissMessage(r);
     });
     EXPECT_EQ(run.choice, FileDialogChoice::action);
     EXPECT_EQ(rig.backend.beeps(), 1);
@@ -511,8 +500,9 @@ TEST(FileDialog, TheNameFieldTakesOnlyWhatAFileNameMayHold) {
     };
     for (const Case& c : cases) {
         Rig rig;
-        DialogRun run = runFileDialog(rig, "/tmp", "AMP", [&](auto& b, const DialogBox& box) {
-            b.idle().click(box.middleX(), box.rowY(row::Name)).keys(c.keys);
+        DialogRun run = runFileDialog(rig, "/tmp", "AMP", [&](Rig& r) {
+            choose(r, FileDialogChoice::name);
+            test::keysIntoField(r, c.keys);
         });
         EXPECT_EQ(run.choice, FileDialogChoice::name) << c.name;
         EXPECT_EQ(run.name, c.result) << c.name;
@@ -549,9 +539,10 @@ TEST(FileDialog, TheDirectoryFieldTakesPathsUpToItsLimit) {
     };
     for (const Case& c : cases) {
         Rig rig;
-        DialogRun run = runFileDialog(rig, c.directory, "AMP", [&](auto& b, const DialogBox& box) {
-            b.idle().click(box.middleX(), box.rowY(row::Directory));
-            for (const auto& group : c.keys) b.keys(group);
+        DialogRun run = runFileDialog(rig, c.directory, "AMP", [&](Rig& r) {
+            choose(r, FileDialogChoice::directory);
+            test::waitForDialog(r);
+            for (const auto& group : c.keys) r.backend.keys(group);
         });
         EXPECT_EQ(run.choice, FileDialogChoice::directory) << c.name;
         EXPECT_EQ(run.directory, c.result) << c.name;
@@ -565,9 +556,9 @@ TEST(FileDialog, TheListGivesTheNameAndItsFileOpens) {
     dir.touchAll({"rc.cir", "Amp.Cir", "notes.txt"});
     Rig rig;
     const SelectorBox s = selectorBox(rig);
-    DialogRun run = runFileDialog(rig, dir.path(), "OLD", [&](auto& b, const DialogBox& box) {
-        b.idle().click(box.middleX(), box.rowY(row::List));
-        play(b, s, {{Gesture::Left, 2}});
+    DialogRun run = runFileDialog(rig, dir.path(), "OLD", [&](Rig& r) {
+        choose(r, FileDialogChoice::list);
+        play(r.backend, s, {{Gesture::Left, 2}});
     });
     EXPECT_EQ(run.choice, FileDialogChoice::list);
     EXPECT_EQ(run.name, "rc");
@@ -581,9 +572,9 @@ TEST(FileDialog, LeavingTheListWithEscapeEmptiesTheName) {
     dir.touch("rc.cir");
     Rig rig;
     const SelectorBox s = selectorBox(rig);
-    DialogRun run = runFileDialog(rig, dir.path(), "OLD", [&](auto& b, const DialogBox& box) {
-        b.idle().click(box.middleX(), box.rowY(row::List));
-        play(b, s, {{Gesture::Escape}});
+    DialogRun run = runFileDialog(rig, dir.path(), "OLD", [&](Rig& r) {
+        choose(r, FileDialogChoice::list);
+        play(r.backend, s, {{Gesture::Escape}});
     });
     EXPECT_EQ(run.choice, FileDialogChoice::list);
     EXPECT_EQ(run.name, "");
@@ -597,8 +588,9 @@ TEST(FileDialog, ADirectoryWithoutMatchesSaysFileNotFound) {
         Rig rig;
         test::paintPattern(rig.screen);
         const auto before = test::snapshot(rig.screen);
-        DialogRun run = runFileDialog(rig, directory, "OLD", [](auto& b, const DialogBox& box) {
-            b.idle().click(box.middleX(), box.rowY(row::List)).idle().quickClick();
+        DialogRun run = runFileDialog(rig, directory, "OLD", [](Rig& r) {
+            choose(r, FileDialogChoice::list);
+            test::dismissMessage(r);
         });
         EXPECT_EQ(run.choice, FileDialogChoice::list);
         EXPECT_EQ(run.name, "");
@@ -618,14 +610,12 @@ TEST(FileDialog, GoldenPicture) {
     std::string name = "FILTRO";
     const std::string script = fileDialogScript(Language::Portuguese, "Carregar", ".CIR", directory + "/", name);
     const DialogBox box = test::probeDialog(rig, WishX, WishY, cp860("Arquivos"), script);
-    rig.backend.idle()
-        .move(box.middleX(), box.rowY(row::Action))
-        .idle()
-        .call([&] {
-            EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/file_dialog_pt", box.x - 30, box.y - 60,
-                                            box.x + box.width + 40, box.y + box.height + 30));
-        })
-        .click(box.middleX(), box.rowY(row::Abort));
+    test::pointAt(rig, static_cast<int>(FileDialogChoice::action));
+    rig.backend.call([&] {
+        EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/file_dialog_pt", box.x - 30, box.y - 60,
+                                        box.x + box.width + 40, box.y + box.height + 30));
+    });
+    choose(rig, FileDialogChoice::abort);
     EXPECT_EQ(fileDialog(rig.ctx.gfx, Language::Portuguese, WishX, WishY, "Carregar", ".CIR", directory, name),
               FileDialogChoice::abort);
 }
@@ -636,16 +626,17 @@ TEST(AskFileName, RepeatsUntilANameIsChosenOrTheUserAborts) {
     TempDir dir;
     dir.touch("Amp.cir");
     Rig rig;
-    const DialogBox empty = fileDialogBox(rig, dir.path(), "");
-    const DialogBox typed = fileDialogBox(rig, dir.path(), "NEW");
     const SelectorBox s = selectorBox(rig);
     platform::HeadlessBackend& b = rig.backend;
-    b.idle().click(empty.middleX(), empty.rowY(row::Action)).idle().quickClick().idle();  // "Invalid name"
-    b.idle().move(5, 5).quickClick();                                                     // outside: shown again
-    b.idle().click(empty.middleX(), empty.rowY(row::List));                               // the list, left with ESC
+    choose(rig, FileDialogChoice::action);
+    test::dismissMessage(rig);  // "Invalid name"
+    test::waitForDialog(rig);
+    b.move(5, 5).quickClick();  // outside: shown again
+    choose(rig, FileDialogChoice::list);
     play(b, s, {{Gesture::Escape}});
-    b.idle().click(empty.middleX(), empty.rowY(row::Name)).text("NEW").key(key::Enter);
-    b.idle().click(typed.middleX(), typed.rowY(row::Action));
+    choose(rig, FileDialogChoice::name);
+    test::keysIntoField(rig, {'N', 'E', 'W', key::Enter});
+    choose(rig, FileDialogChoice::action);
 
     std::string directory = dir.path(), name;
     EXPECT_TRUE(askFileName(rig.ctx.gfx, Language::English, "Save", ".CIR", directory, name));
@@ -655,8 +646,7 @@ TEST(AskFileName, RepeatsUntilANameIsChosenOrTheUserAborts) {
     EXPECT_EQ(b.beeps(), 1);
 
     Rig again;
-    const DialogBox box = fileDialogBox(again, dir.path(), "NEW");
-    again.backend.idle().click(box.middleX(), box.rowY(row::Abort));
+    choose(again, FileDialogChoice::abort);
     EXPECT_FALSE(askFileName(again.ctx.gfx, Language::English, "Save", ".CIR", directory, name));
     EXPECT_TRUE(again.backend.scriptDone());
 }
@@ -665,9 +655,9 @@ TEST(AskFileName, PickingFromTheListGoesAhead) {
     TempDir dir;
     dir.touch("Amp.cir");
     Rig rig;
-    const DialogBox box = fileDialogBox(rig, dir.path(), "");
-    rig.backend.idle().click(box.middleX(), box.rowY(row::List));
-    play(rig.backend, selectorBox(rig), {{Gesture::Left, 1}});
+    const SelectorBox s = selectorBox(rig);
+    choose(rig, FileDialogChoice::list);
+    play(rig.backend, s, {{Gesture::Left, 1}});
     std::string directory = dir.path(), name;
     EXPECT_TRUE(askFileName(rig.ctx.gfx, Language::English, "Load", ".CIR", directory, name));
     EXPECT_EQ(name, "Amp");
