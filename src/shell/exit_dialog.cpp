@@ -38,12 +38,12 @@ void confirmLeaving(Context& ctx) {
 
 void exitDialog(Context& ctx) {
     clickCaptionControl(ctx, Control::End);
-    std::string script = "01" + messageText(ctx, messageEntry::RestartChoice) + "!02" +
-                         messageText(ctx, messageEntry::BackToDosChoice);
+    const std::string script = codeText(exitChoice::Restart) + messageText(ctx, messageEntry::RestartChoice) + "!" +
+                               codeText(exitChoice::Leave) + messageText(ctx, messageEntry::BackToDosChoice);
     SavedRegion saved;
     switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, messageText(ctx, messageEntry::End), script, saved, true)) {
-        case 1: restart(ctx); break;
-        case 2: confirmLeaving(ctx); break;
+        case exitChoice::Restart: restart(ctx); break;
+        case exitChoice::Leave: confirmLeaving(ctx); break;
         default: break;
     }
 }

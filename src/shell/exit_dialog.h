@@ -3,6 +3,11 @@
 
 namespace tirenka {
 
+namespace exitChoice {
+inline constexpr int Restart = 1;
+inline constexpr int Leave = 2;  // "Back to DOS"
+}  // namespace exitChoice
+
 // Restart or leave, with the unsaved-circuit notice before leaving.
 void exitDialog(Context& ctx);
 

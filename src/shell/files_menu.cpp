@@ -39,17 +39,18 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
 }
 
 std::string menuScript(const Context& ctx) {
-    return "01 " + messageText(ctx, messageEntry::LoadCircuit) + " !02 " + messageText(ctx, messageEntry::SaveCircuit) +
-           " !03 " + messageText(ctx, messageEntry::SaveNetlist) + "!-- !04 " +
-           messageText(ctx, messageEntry::SaveScreen);
+    return codeText(filesItem::Load) + " " + messageText(ctx, messageEntry::LoadCircuit) + " !" +
+           codeText(filesItem::SaveCircuit) + " " + messageText(ctx, messageEntry::SaveCircuit) + " !" +
+           codeText(filesItem::SaveNetlist) + " " + messageText(ctx, messageEntry::SaveNetlist) + "!-- !" +
+           codeText(filesItem::SaveScreen) + " " + messageText(ctx, messageEntry::SaveScreen);
 }
-
-}  // namespace
 
 void drawFilesControl(Context& ctx, bool pressed) {
     const ScreenRect& a = toolbarControl(Control::Files).area;
     drawFilesButton(ctx.gfx, a.x1, a.y1, a.x2 - a.x1, pressed);
 }
+
+}  // namespace
 
 void drawRaisedFilesButton(Context& ctx) { drawFilesControl(ctx, false); }
 
@@ -60,10 +61,10 @@ void filesMenu(Context& ctx) {
     SavedRegion saved;
     const std::string_view title = text(TextTableId::Label, labelEntry::Files, ctx.settings.language);
     switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, menuScript(ctx), saved, true)) {
-        case 1: afterLoad(ctx, loadCircuit(ctx)); break;
-        case 2: saveCircuitFile(ctx, SavedFile::circuit); break;
-        case 3: saveCircuitFile(ctx, SavedFile::netlist); break;
-        case 4: saveScreenBitmap(ctx); break;
+        case filesItem::Load: afterLoad(ctx, loadCircuit(ctx)); break;
+        case filesItem::SaveCircuit: saveCircuitFile(ctx, SavedFile::circuit); break;
+        case filesItem::SaveNetlist: saveCircuitFile(ctx, SavedFile::netlist); break;
+        case filesItem::SaveScreen: saveScreenBitmap(ctx); break;
         default: break;
     }
 }

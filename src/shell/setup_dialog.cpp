@@ -4,6 +4,7 @@
 
 #include "analysis/ui/analysis_command.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "shell/context_texts.h"
 #include "shell/main_screen.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
@@ -19,15 +20,13 @@ namespace {
 
 constexpr char Marked = 16;  // a right-pointing triangle
 
-std::string flagItem(const Context& ctx, const char* code, bool flag, int entry) {
+std::string flagItem(const Context& ctx, int code, bool flag, int entry) {
     std::string mark(1, flag ? Marked : ' ');
-    return std::string(code) + " " + mark + " " + std::string(text(TextTableId::Message, entry, ctx.settings.language)) +
-           " !";
+    return codeText(code) + " " + mark + " " + messageText(ctx, entry) + " !";
 }
 
-// Each language's item code is its number.
 std::string languageItem(Language language) {
-    return "0" + std::to_string(static_cast<int>(language)) + "- " + std::string(languageName(language));
+    return codeText(static_cast<int>(language)) + "- " + std::string(languageName(language));
 }
 
 void chooseLanguage(Context& ctx) {
@@ -43,28 +42,28 @@ void chooseLanguage(Context& ctx) {
 }  // namespace
 
 void setupDialog(Context& ctx) {
-    Language lang = ctx.settings.language;
     clickCaptionControl(ctx, Control::Setup);
     Settings& s = ctx.settings;
-    std::string script = flagItem(ctx, "02", s.showGrid, messageEntry::EditorGrid) +
-                         flagItem(ctx, "03", s.showElementNames, messageEntry::ElementName) +
-                         flagItem(ctx, "04", s.showPhase, messageEntry::PhaseGraphic) + "--!05" +
-                         std::string(text(TextTableId::Label, labelEntry::Language, lang));
+    const std::string script = flagItem(ctx, setupItem::Grid, s.showGrid, messageEntry::EditorGrid) +
+                               flagItem(ctx, setupItem::ElementNames, s.showElementNames, messageEntry::ElementName) +
+                               flagItem(ctx, setupItem::Phase, s.showPhase, messageEntry::PhaseGraphic) + "--!" +
+                               codeText(setupItem::Language) + labelText(ctx, labelEntry::Language);
     SavedRegion saved;
-    switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, text(TextTableId::Label, labelEntry::Setup, lang), script, saved, true)) {
-        case 2:
+    const std::string title = labelText(ctx, labelEntry::Setup);
+    switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, saved, true)) {
+        case setupItem::Grid:
             s.showGrid = !s.showGrid;
             redrawSchematic(ctx);
             break;
-        case 3:
+        case setupItem::ElementNames:
             s.showElementNames = !s.showElementNames;
             redrawSchematic(ctx);
             break;
-        case 4:
+        case setupItem::Phase:
             s.showPhase = !s.showPhase;
             if (ctx.circuit.elementCount() != 0) analysisCommand(ctx, true);
             break;
-        case 5: chooseLanguage(ctx); break;
+        case setupItem::Language: chooseLanguage(ctx); break;
         default: break;
     }
 }

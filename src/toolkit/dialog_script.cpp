@@ -47,4 +47,6 @@ std::vector<DialogItem> parseDialogScript(DialogScript script) {
     }
 }
 
+std::string codeText(int code) { return (code < 10 ? "0" : "") + std::to_string(code); }
+
 }  // namespace tirenka

@@ -22,10 +22,10 @@ int centredX(Graphics& g, std::string_view measured) {
 
 bool askYesNo(Graphics& g, Language language, int x, int y, const std::string& title, int padLength) {
     const std::string pad(static_cast<std::size_t>(std::clamp(padLength, 0, MaxPad)), ' ');
-    const std::string script = "01" + pad + std::string(labelText(labelEntry::No, language)) + pad + "!02" + pad +
-                               std::string(labelText(labelEntry::Yes, language)) + pad;
+    const std::string script = codeText(answer::No) + pad + labelText(labelEntry::No, language) + pad + "!" +
+                               codeText(answer::Yes) + pad + labelText(labelEntry::Yes, language) + pad;
     SavedRegion saved;
-    return runDialog(g, x, y, title, script, saved, true) == 2;
+    return runDialog(g, x, y, title, script, saved, true) == answer::Yes;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ bool askContinue(Graphics& g, Language language, int x, int y) {
 void showWaitBox(Graphics& g, Language language, std::string_view text) {
     // One wait box at a time: a second one first gives back the screen under the first.
     closeWaitBox(g);
-    int x = 220, y = 200;
+    int x = MainDialogPlace.x, y = MainDialogPlace.y;
     openDialog(g, x, y, labelText(labelEntry::Wait, language), "01!02" + std::string(text) + "!03", g.dialogs.waitBox);
 }
 

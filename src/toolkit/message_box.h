@@ -19,6 +19,12 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
 bool reportIoError(Graphics& g, Language language, bool operationFailed, std::string_view name,
                    std::string_view extension, int message);
 
+// The item codes of the questions' answers.
+namespace answer {
+inline constexpr int No = 1;
+inline constexpr int Yes = 2;
+}  // namespace answer
+
 // "Confirm <question> ?" with No and Yes; true only for Yes.
 bool confirm(Graphics& g, Language language, std::string_view question);
 

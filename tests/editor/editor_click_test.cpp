@@ -5,6 +5,7 @@
 #include "circuit/ui/editor_pointer.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
+#include "toolkit/message_box.h"
 #include "editor_fixture.h"
 #include "toolkit/panels.h"
 
@@ -210,7 +211,7 @@ TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
     for (GridPos cell : {at(75, 72), at(80, 72)}) {
         ScreenPoint p = inCell(rig, cell);
         rig.backend.click(p.x, p.y);
-        test::chooseByKeys(rig, cell == at(75, 72) ? 2 : 1);  // Yes, then No
+        test::chooseByKeys(rig, cell == at(75, 72) ? answer::Yes : answer::No);
         test::finishClick(rig.backend);
         rig.backend.call([&, cell] {
             if (cell == at(75, 72)) pendingAfterYes = ctx.editor.copyPending;

@@ -12,6 +12,7 @@
 #include "support/ui/dialog_driver.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/graphics.h"
+#include "toolkit/message_box.h"
 
 namespace tirenka {
 namespace {
@@ -27,7 +28,8 @@ void typeName(Rig& rig, const std::string& name) {
     test::typeIntoField(rig, name);
 }
 
-constexpr int No = 1, Yes = 2;
+using answer::No;
+using answer::Yes;
 
 struct FileCommands : ::testing::Test {
     Rig rig;

@@ -20,11 +20,11 @@ using platform::HeadlessBackend;
 using test::rcLowPass;
 using test::Rig;
 
-// The dialog's item codes.
-enum Item { Initial = 5, Final = 6, UpperGain = 8, LowerGain = 9, SaveResults = 10, Step = 7, Calculate = 2, Specific = 4 };
+using namespace analysisItem;
+constexpr int Initial = InitialFrequency, Final = FinalFrequency, Step = FrequencyStep, Specific = SpecificFrequency;
 
 // Picks an item with the keyboard, edits the field it opens, answers a message.
-void choose(Rig& rig, Item item) { test::chooseByKeys(rig, item); }
+void choose(Rig& rig, int item) { test::chooseByKeys(rig, item); }
 void type(Rig& rig, const std::string& text) { test::typeIntoField(rig, text); }
 void answerMessage(Rig& rig) { test::dismissMessage(rig); }
 
@@ -54,13 +54,13 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
 
 struct EditCase {
     const char* name;
-    Item item;
+    int item;
     std::function<void(Settings&)> preset;
     std::string typed;
     bool accepted;
 };
 
-double valueOf(const Settings& s, Item item) {
+double valueOf(const Settings& s, int item) {
     switch (item) {
         case Initial: return s.initialFrequency;
         case Final: return s.finalFrequency;
@@ -72,7 +72,7 @@ double valueOf(const Settings& s, Item item) {
 }
 
 // A value each item accepts with the default settings.
-std::string passingValue(Item item) {
+std::string passingValue(int item) {
     switch (item) {
         case Initial: return "1";
         case Final: return "1e6";
@@ -179,7 +179,7 @@ TEST(AnalysisDialog, ValuesAreRoundedToTheSevenSignificantDigitsShown) {
 
 TEST(AnalysisDialog, EditingALimitOfThePlotInvalidatesTheResultsButNotTheStepOrF3) {
     struct Case {
-        Item item;
+        int item;
         bool invalidates;
     } cases[] = {{Initial, true}, {Final, true}, {UpperGain, true}, {LowerGain, true},
                  {Step, false}, {Specific, false}};

@@ -10,6 +10,7 @@
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/properties_dialog.h"
 #include "platform/headless_backend.h"
+#include "shell/files_menu.h"
 #include "shell/start_up.h"
 #include "support/golden.h"
 #include "support/ui/dialog_driver.h"
@@ -58,7 +59,7 @@ struct Session {
 
 // Codes of the palette's groups and types, the files menu and the file dialog.
 constexpr int Capacitor = 3, Sources = 78, Voltage = 11, Connections = 79, Ground = 17;
-constexpr int SaveCircuit = 2;
+using filesItem::SaveCircuit;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -12,23 +12,20 @@
 #include "shell/toolbar_spinners.h"
 #include "support/golden.h"
 #include "support/rig.h"
+#include "support/ui/dialog_driver.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
 
 namespace tirenka {
 namespace {
 
 using test::Rig;
 
-// A dialog driven from the keyboard: each arrow moves the pointer one row.
-void chooseRow(platform::HeadlessBackend& b, int row) {
-    b.idle();
-    for (int i = 1; i < row; ++i) b.keys({key::Extended, key::Down}).idle();
-    b.key(key::Enter).idle();
+// Once the dialog is open: a click far from it.
+void clickOutside(Rig& rig) {
+    test::waitForDialog(rig);
+    rig.backend.click(20, 20);
 }
-
-void clickOutside(platform::HeadlessBackend& b) { b.idle().click(20, 20).idle(); }
-
-// The toolbar button's own wait for the release comes before its dialog.
-void pressButton(platform::HeadlessBackend& b) { b.idle(); }
 
 struct ShellRig : Rig {
     ShellRig() {
@@ -70,9 +67,8 @@ TEST(ExitDialog, RestartBringsBackEnglishAndAnEmptyCircuitButKeepsTheChangedFlag
     rig.ctx.state.circuitChanged = true;
     rig.ctx.settings.analysisNode = 1;
     rig.chooseOtherValues();
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 1);  // "Reinicializar"
-    chooseRow(rig.backend, 2);  // "Sim"
+    test::chooseByKeys(rig, exitChoice::Restart);
+    test::chooseByKeys(rig, answer::Yes);
     exitDialog(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.language, Language::English);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 0);
@@ -86,29 +82,26 @@ TEST(ExitDialog, LeavingWithChangesShowsTheNoticeAndNoKeepsEverything) {
     ShellRig rig;
     rig.addResistor();
     rig.ctx.state.circuitChanged = true;
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 2);           // "Back to DOS"
-    rig.backend.idle().click(20, 20);    // "Circuit changed"
-    chooseRow(rig.backend, 1);           // "No"
+    test::chooseByKeys(rig, exitChoice::Leave);
+    test::dismissMessage(rig);  // "Circuit changed"
+    test::chooseByKeys(rig, answer::No);
     exitDialog(rig.ctx);
     EXPECT_FALSE(rig.ctx.state.quitRequested);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
     EXPECT_TRUE(rig.ctx.state.circuitChanged);
     EXPECT_EQ(rig.backend.beeps(), 1);
 
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 2);
-    rig.backend.idle().click(20, 20);
-    chooseRow(rig.backend, 2);  // "Yes"
+    test::chooseByKeys(rig, exitChoice::Leave);
+    test::dismissMessage(rig);
+    test::chooseByKeys(rig, answer::Yes);
     exitDialog(rig.ctx);
     EXPECT_TRUE(rig.ctx.state.quitRequested);
 }
 
 TEST(ExitDialog, LeavingAnUnchangedCircuitAsksOnlyTheConfirmation) {
     ShellRig rig;
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 2);
-    chooseRow(rig.backend, 2);
+    test::chooseByKeys(rig, exitChoice::Leave);
+    test::chooseByKeys(rig, answer::Yes);
     exitDialog(rig.ctx);
     EXPECT_TRUE(rig.ctx.state.quitRequested);
     EXPECT_EQ(rig.backend.beeps(), 0);
@@ -117,9 +110,8 @@ TEST(ExitDialog, LeavingAnUnchangedCircuitAsksOnlyTheConfirmation) {
 TEST(SetupDialog, LanguageChangeRedrawsInPortugueseAndResetsThePairs) {
     ShellRig rig;
     rig.chooseOtherValues();
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 5);  // "Idiom"
-    chooseRow(rig.backend, 1);  // "Português"
+    test::chooseByKeys(rig, setupItem::Language);
+    test::chooseByKeys(rig, static_cast<int>(Language::Portuguese));
     setupDialog(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.language, Language::Portuguese);
     rig.expectStartValues();
@@ -128,25 +120,21 @@ TEST(SetupDialog, LanguageChangeRedrawsInPortugueseAndResetsThePairs) {
 
 TEST(SetupDialog, AClickOutsideTheLanguageDialogKeepsTheLanguage) {
     ShellRig rig;
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 5);
-    clickOutside(rig.backend);
+    test::chooseByKeys(rig, setupItem::Language);
+    clickOutside(rig);
     setupDialog(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.language, Language::English);
 }
 
 TEST(SetupDialog, FlagsToggleAndThePhaseOfAnEmptyCircuitRunsNoAnalysis) {
     ShellRig rig;
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 1);
+    test::chooseByKeys(rig, setupItem::Grid);
     setupDialog(rig.ctx);
     EXPECT_FALSE(rig.ctx.settings.showGrid);
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 2);
+    test::chooseByKeys(rig, setupItem::ElementNames);
     setupDialog(rig.ctx);
     EXPECT_FALSE(rig.ctx.settings.showElementNames);
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 3);
+    test::chooseByKeys(rig, setupItem::Phase);
     setupDialog(rig.ctx);
     EXPECT_FALSE(rig.ctx.settings.showPhase);
     EXPECT_TRUE(rig.ctx.state.editorMode);  // no plot was drawn
@@ -160,9 +148,8 @@ TEST(FilesMenu, AnAbortedLoadStillResetsTheViewAndTheScreen) {
     rig.ctx.editor.viewOriginX = 10;
     rig.ctx.state.editorMode = false;
     rig.chooseOtherValues();
-    pressButton(rig.backend);
-    chooseRow(rig.backend, 1);  // "Load circuit"
-    chooseRow(rig.backend, 6);  // "Abort"
+    test::chooseByKeys(rig, filesItem::Load);
+    test::chooseByKeys(rig, static_cast<int>(FileDialogChoice::abort));
     filesMenu(rig.ctx);
     EXPECT_FALSE(rig.ctx.state.circuitChanged);
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);

@@ -4,6 +4,7 @@
 
 #include "support/golden.h"
 #include "support/rig.h"
+#include "support/ui/dialog_driver.h"
 #include "circuit/ui/placement_controls.h"
 #include "shell/setting_pairs.h"
 #include "shell/toolbar_spinners.h"
@@ -86,12 +87,13 @@ TEST(WireMode, ButtonFollowsTheModeWithoutWaitingForRelease) {
 TEST(AnalysisNode, AnEditResetsItToOneWithANoticeOnlyWhenItMoves) {
     Rig rig;
     rig.ctx.settings.analysisNode = 1;
-    rig.backend.idle().click(300, 300);
     resetAnalysisNode(rig.ctx);
     EXPECT_EQ(rig.backend.beeps(), 0);
+    EXPECT_EQ(rig.backend.polls(), 0);  // no notice waited for a click
 
     rig.ctx.settings.analysisNode = 3;
-    resetAnalysisNode(rig.ctx);  // the notice waits for the scripted click
+    test::dismissMessage(rig);
+    resetAnalysisNode(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.analysisNode, 1);
     EXPECT_EQ(rig.backend.beeps(), 1);
 }

@@ -15,16 +15,13 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
 namespace {
 
 constexpr int LabelWidth = 16;
-constexpr int DialogX = 220, DialogY = 200;
-constexpr int RejectX = 350, RejectY = 230;
-constexpr int CalculateChoice = 2;
-constexpr int SaveResultsChoice = 10;
 
 struct Field {
     int choice;          // the dialog's item code
@@ -35,12 +32,12 @@ struct Field {
 
 // In the dialog's order, each a line "code label : value".
 constexpr std::array<Field, 6> Fields{{
-    {5, SweepSetting::initialFrequency, messageEntry::InitialFrequency, true},
-    {6, SweepSetting::finalFrequency, messageEntry::FinalFrequency, true},
-    {8, SweepSetting::upperGain, messageEntry::UpperGain, true},
-    {9, SweepSetting::lowerGain, messageEntry::LowerGain, true},
-    {7, SweepSetting::frequencyStep, messageEntry::FrequencyStep, false},
-    {4, SweepSetting::specificFrequency, messageEntry::SpecificFrequency, false},
+    {analysisItem::InitialFrequency, SweepSetting::initialFrequency, messageEntry::InitialFrequency, true},
+    {analysisItem::FinalFrequency, SweepSetting::finalFrequency, messageEntry::FinalFrequency, true},
+    {analysisItem::UpperGain, SweepSetting::upperGain, messageEntry::UpperGain, true},
+    {analysisItem::LowerGain, SweepSetting::lowerGain, messageEntry::LowerGain, true},
+    {analysisItem::FrequencyStep, SweepSetting::frequencyStep, messageEntry::FrequencyStep, false},
+    {analysisItem::SpecificFrequency, SweepSetting::specificFrequency, messageEntry::SpecificFrequency, false},
 }};
 
 std::optional<Field> fieldOf(int choice) {
@@ -50,8 +47,7 @@ std::optional<Field> fieldOf(int choice) {
 }
 
 std::string fieldLine(const Field& f, const Settings& s) {
-    const std::string code = f.choice < 10 ? "0" + std::to_string(f.choice) : std::to_string(f.choice);
-    return code + fieldLabel(f.label, LabelWidth, s.language) + formatScientific13(settingValue(s, f.setting));
+    return codeText(f.choice) + fieldLabel(f.label, LabelWidth, s.language) + formatScientific13(settingValue(s, f.setting));
 }
 
 // Edits the setting until a value passes its check. Leaving the field without a change
@@ -66,7 +62,7 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     for (;;) {
         const std::string shown = typed;
         if (editSweepValue(ctx, value, typed, prompt) && sweepValueAccepted(f.setting, ctx.settings)) break;
-        showInvalidData(ctx.gfx, language, RejectX, RejectY, false);
+        showInvalidData(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, false);
         if (typed == shown) {
             value = before;
             break;
@@ -105,9 +101,9 @@ std::string fieldLabel(int entry, int width, Language language) {
 std::string analysisDialogScript(const Settings& s) {
     std::string script;
     for (std::size_t i = 0; i < 4; ++i) script += (i == 0 ? "" : "!") + fieldLine(Fields[i], s);
-    script += "!--!10" + std::string(text(TextTableId::Message, messageEntry::SaveResults, s.language));
+    script += "!--!" + codeText(analysisItem::SaveResults) + std::string(text(TextTableId::Message, messageEntry::SaveResults, s.language));
     script += "!" + fieldLine(Fields[4], s);
-    script += "!--!02" + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
+    script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     return script;
 }
@@ -117,13 +113,13 @@ void runAnalysisDialog(Context& ctx) {
         SavedRegion dialog;
         const std::string_view title = text(TextTableId::Message, messageEntry::AcAnalysis, ctx.settings.language);
         const std::string script = analysisDialogScript(ctx.settings);
-        const int choice = runDialog(ctx.gfx, DialogX, DialogY, title, script, dialog, false);
+        const int choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, dialog, false);
         if (const std::optional<Field> field = fieldOf(choice)) {
             editField(ctx, *field, dialog);
-        } else if (choice == SaveResultsChoice) {
+        } else if (choice == analysisItem::SaveResults) {
             closeDialog(ctx.gfx, dialog);
             if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
-        } else if (choice == CalculateChoice) {
+        } else if (choice == analysisItem::Calculate) {
             calculate(ctx, dialog);
             return;
         } else {

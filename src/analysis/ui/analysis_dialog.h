@@ -7,6 +7,18 @@
 
 namespace tirenka {
 
+// The dialog's item codes.
+namespace analysisItem {
+inline constexpr int Calculate = 2;
+inline constexpr int SpecificFrequency = 4;
+inline constexpr int InitialFrequency = 5;
+inline constexpr int FinalFrequency = 6;
+inline constexpr int FrequencyStep = 7;
+inline constexpr int UpperGain = 8;
+inline constexpr int LowerGain = 9;
+inline constexpr int SaveResults = 10;
+}  // namespace analysisItem
+
 // The entry's text of the MessageTable padded with blanks and cut to `width`
 // characters, then " : ".
 std::string fieldLabel(int entry, int width, Language language);

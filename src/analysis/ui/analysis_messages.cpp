@@ -5,12 +5,13 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "toolkit/message_box.h"
+#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
 namespace {
 
-constexpr int BoxX = 220, BoxY = 200;
+constexpr int BoxX = MainDialogPlace.x, BoxY = MainDialogPlace.y;
 
 void showError(Graphics& g, Language language, int x, int y, const std::string& script, bool centred) {
     showMessage(g, x, y, text(TextTableId::Label, labelEntry::Error, language), script, centred);
