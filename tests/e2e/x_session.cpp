@@ -14,8 +14,10 @@ namespace {
 
 constexpr int FirstDisplay = 91;
 constexpr int LastDisplay = 190;
+// From the configured source path: __FILE__ may be relative to a build directory (ccache's
+// base_dir rewrites it), and the program runs elsewhere.
 const std::string LeakSuppressions =
-    (std::filesystem::path(__FILE__).parent_path() / "lsan_system_libraries.supp").string();
+    (std::filesystem::path(TIRENKA_FIXTURES_DIR).parent_path() / "e2e" / "lsan_system_libraries.supp").string();
 
 // Waits for the display number that Xvfb writes once it accepts clients; an empty
 // text when it ended without (the display was taken).
