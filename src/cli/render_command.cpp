@@ -9,7 +9,6 @@
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "core/text_entries.h"
-#include "shell/setting_pairs.h"
 
 namespace tirenka::cli {
 
@@ -22,9 +21,7 @@ void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string
     ctx.settings = batch.settings;
     ctx.state.fileName = std::filesystem::path(path).stem().string();
     numberCircuitNodes(ctx.circuit, ctx.state);
-    drawMainScreen(ctx);
-    ctx.settings = batch.settings;
-    showSettingPairs(ctx);
+    drawMainScreen(ctx, PairsShown::AsSettings);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ inline constexpr int Subdir = 47;
 inline constexpr int Directory = 48;  // "Diretory"
 inline constexpr int Calculate = 49;
 inline constexpr int Language = 50;  // "Idiom"
+inline constexpr int Lines = 51;
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

@@ -112,6 +112,7 @@ constexpr SourcePair LabelSource[] = {
     {"Diretório", "Diretory"},     // 48
     {"Calcular ", "Calculate "},   // 49
     {"Idioma", "Idiom"},           // 50
+    {"linhas", "lines"},           // 51
 };
 
 constexpr SourcePair CaptionSource[] = {
@@ -153,9 +154,9 @@ constexpr std::array<SourceTable, 3> Sources = {{
     {CaptionSource, CaptionTextMaxLength},
 }};
 
-// The names in shell/text_entries.h end with the last entry of each table.
+// The names in core/text_entries.h end with the last entry of each table.
 static_assert(std::size(MessageSource) == std::size_t{messageEntry::InvalidTrafo});
-static_assert(std::size(LabelSource) == std::size_t{labelEntry::Language});
+static_assert(std::size(LabelSource) == std::size_t{labelEntry::Lines});
 static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 
 // Characters, not bytes: every character here is one code page 860 code.

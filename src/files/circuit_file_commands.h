@@ -8,7 +8,7 @@ namespace tirenka {
 
 LoadOutcome loadCircuit(Context& ctx);
 
-// ".CIR" or ".NET"; a save clears circuitChanged.
+// ".CIR" or ".NET"; a save of the ".CIR" clears circuitChanged.
 void saveCircuitFile(Context& ctx, SavedFile kind);
 
 }  // namespace tirenka

@@ -20,7 +20,8 @@ SaveOutcome saveCircuitFile(const std::string& path, SavedFile kind, Circuit& ci
     const std::optional<std::string> text = savedFileText(kind, circuit, settings, state);
     if (!text) return SaveOutcome::TooManyNodes;
     if (!writeFileAtomically(path, *text)) return SaveOutcome::WriteFailed;
-    state.circuitChanged = false;
+    // A netlist cannot be loaded back, so only the circuit file saves the work.
+    if (kind == SavedFile::circuit) state.circuitChanged = false;
     return SaveOutcome::Saved;
 }
 

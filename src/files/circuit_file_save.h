@@ -19,7 +19,7 @@ enum class SaveOutcome { Saved, WriteFailed, TooManyNodes };
 std::optional<std::string> savedFileText(SavedFile kind, Circuit& circuit, const Settings& settings,
                                          ProgramState& state);
 
-// Writes them to `path`; a successful save clears `circuitChanged`.
+// Writes them to `path`; a successful save of the circuit file clears `circuitChanged`.
 SaveOutcome saveCircuitFile(const std::string& path, SavedFile kind, Circuit& circuit,
                             const Settings& settings, ProgramState& state);
 

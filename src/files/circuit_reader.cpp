@@ -73,6 +73,11 @@ void CircuitReader::startLoad() {
     // The store is replaced, so an earlier numbering and its results no longer apply.
     state_.nodesNumbered = false;
     state_.resultsValid = false;
+    // A file that names no unit or axis has the start ones, not those shown before.
+    const Settings start;
+    settings_.frequencyUnit = start.frequencyUnit;
+    settings_.moduleUnit = start.moduleUnit;
+    settings_.frequencyAxis = start.frequencyAxis;
 }
 
 void CircuitReader::emptyCircuit() {

@@ -5,6 +5,7 @@
 #include "files/progress_box.h"
 #include "files/results_file.h"
 #include "files/save_target.h"
+#include "core/number_format.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "toolkit/message_box.h"
@@ -15,6 +16,13 @@ namespace tirenka {
 namespace {
 
 constexpr std::string_view ResultsExtension = ".RES";
+constexpr double LinesWithoutAsking = 100000;
+
+// A sweep of millions of lines is more often a slip than a wish: say how many, and ask.
+bool sizeAccepted(Context& ctx) {
+    if (resultsLineCount(ctx.settings) <= LinesWithoutAsking) return true;
+    return confirm(ctx.gfx, ctx.settings.language, resultsSizeQuestion(ctx));
+}
 
 void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
     Graphics& g = ctx.gfx;
@@ -32,7 +40,17 @@ void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
 
 }  // namespace
 
+std::string resultsSizeQuestion(const Context& ctx) {
+    const double lines = resultsLineCount(ctx.settings);
+    // Whole digits while they fit the question's line; past that, the power of ten says it.
+    std::string count = lines < 1e12 ? formatFixed(lines, 0, 0) : formatScientific10(lines);
+    count.erase(0, count.find_first_not_of(' '));
+    count.erase(count.find_last_not_of(' ') + 1);
+    return count + " " + labelText(ctx, labelEntry::Lines);
+}
+
 void saveResultsFile(Context& ctx) {
+    if (!sizeAccepted(ctx)) return;
     std::string& name = ctx.state.fileName;
     std::optional<std::string> path = chooseSaveTarget(ctx, name, ResultsExtension);
     if (!path) return;

@@ -1,6 +1,7 @@
 #include "files/results_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -73,6 +74,11 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
 
 bool resultsSweepUsable(const Settings& settings) {
     return settings.initialFrequency < settings.finalFrequency && settings.frequencyStep > 0;
+}
+
+double resultsLineCount(const Settings& settings) {
+    if (!resultsSweepUsable(settings)) return 0;
+    return std::floor((settings.finalFrequency - settings.initialFrequency) / settings.frequencyStep) + 1;
 }
 
 ResultsOutcome writeResults(const ResultsSink& sink, std::string_view name, Circuit& circuit, Settings& settings,

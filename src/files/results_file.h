@@ -54,6 +54,10 @@ struct ResultsOutcome {
 // F1 < F2 and STEP > 0; nothing else is needed of a linear sweep.
 bool resultsSweepUsable(const Settings& settings);
 
+// The data lines a usable sweep writes at most (points left out for a singular system
+// or a stop write fewer); a double, since the settings may ask for more than any integer.
+double resultsLineCount(const Settings& settings);
+
 // Writes the table of the Circuit under `name` (code page 860, the name line). Numbers
 // the nodes and rebuilds the netlist first, like every analysis; may set the analysis
 // node back to 1 (see `nodesChanged`).

@@ -21,19 +21,23 @@ namespace {
 void restart(Context& ctx) {
     if (!confirm(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::Restart))) return;
     applyRestartSet(ctx);
+    // The editor takes the work area before it is drawn, so a plot shown before is cleared.
+    ctx.state.editorMode = true;
+    ctx.state.resultsValid = false;
     drawMainScreen(ctx);
     resetAnalysisNode(ctx);
-    ctx.state.editorMode = true;
 }
 
 }  // namespace
 
+void showCircuitChangedNotice(Context& ctx) {
+    showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
+                "01" + messageText(ctx, messageEntry::CircuitChanged), false);
+}
+
 void confirmLeaving(Context& ctx) {
-    Language lang = ctx.settings.language;
-    if (ctx.state.circuitChanged)
-        showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, text(TextTableId::Label, labelEntry::Attention, lang),
-                    "01" + messageText(ctx, messageEntry::CircuitChanged), false);
-    ctx.state.quitRequested = confirm(ctx.gfx, lang, messageText(ctx, messageEntry::End));
+    if (ctx.state.circuitChanged) showCircuitChangedNotice(ctx);
+    ctx.state.quitRequested = confirm(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::End));
 }
 
 void exitDialog(Context& ctx) {

@@ -15,4 +15,7 @@ void exitDialog(Context& ctx);
 // confirmation decides.
 void confirmLeaving(Context& ctx);
 
+// "Circuit changed": the notice before anything replaces unsaved work.
+void showCircuitChangedNotice(Context& ctx);
+
 }  // namespace tirenka

@@ -6,6 +6,7 @@
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
 #include "shell/context_texts.h"
+#include "shell/exit_dialog.h"
 #include "shell/main_screen.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
@@ -29,13 +30,32 @@ void numberLoadedCircuit(Context& ctx) {
     showResolution(ctx, SpinnerMode::Draw);
 }
 
-// Whatever became of the load, the screen starts again from the editor.
+// Whatever became of the load, the screen starts again from the editor. Only a loaded
+// circuit is the one on disk, and only its file's units and axis are shown; the range
+// mode and the edit action start again either way.
 void afterLoad(Context& ctx, LoadOutcome outcome) {
-    if (outcome == LoadOutcome::Loaded) numberLoadedCircuit(ctx);
-    ctx.state.circuitChanged = false;
+    const bool loaded = outcome == LoadOutcome::Loaded;
+    if (loaded) {
+        numberLoadedCircuit(ctx);
+        ctx.state.circuitChanged = false;
+        const Settings start;
+        ctx.settings.rangeMode = start.rangeMode;
+        ctx.settings.editAction = start.editAction;
+    }
     ctx.editor.viewOriginX = ctx.editor.viewOriginY = 64;
     ctx.state.editorMode = true;
-    drawMainScreen(ctx);
+    drawMainScreen(ctx, loaded ? PairsShown::AsSettings : PairsShown::StartValues);
+}
+
+// Unsaved work is replaced only when the user says so, after the same notice as leaving.
+bool mayReplaceCircuit(Context& ctx) {
+    if (!ctx.state.circuitChanged) return true;
+    showCircuitChangedNotice(ctx);
+    return confirm(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::LoadCircuit));
+}
+
+void loadFromMenu(Context& ctx) {
+    if (mayReplaceCircuit(ctx)) afterLoad(ctx, loadCircuit(ctx));
 }
 
 std::string menuScript(const Context& ctx) {
@@ -61,7 +81,7 @@ void filesMenu(Context& ctx) {
     SavedRegion saved;
     const std::string_view title = text(TextTableId::Label, labelEntry::Files, ctx.settings.language);
     switch (runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, menuScript(ctx), saved, true)) {
-        case filesItem::Load: afterLoad(ctx, loadCircuit(ctx)); break;
+        case filesItem::Load: loadFromMenu(ctx); break;
         case filesItem::SaveCircuit: saveCircuitFile(ctx, SavedFile::circuit); break;
         case filesItem::SaveNetlist: saveCircuitFile(ctx, SavedFile::netlist); break;
         case filesItem::SaveScreen: saveScreenBitmap(ctx); break;

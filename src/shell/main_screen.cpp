@@ -33,12 +33,12 @@ void drawControls(Context& ctx) {
 
 }  // namespace
 
-void drawMainScreen(Context& ctx) {
+void drawMainScreen(Context& ctx, PairsShown pairs) {
     drawCreditsStrip(ctx);
     drawFrame(ctx.gfx, 0, 0, 639, 437, 3);
     drawPanels(ctx);
     drawControls(ctx);
-    startSettingPairs(ctx);
+    pairs == PairsShown::StartValues ? startSettingPairs(ctx) : showSettingPairs(ctx);
     redrawSchematic(ctx);
 }
 

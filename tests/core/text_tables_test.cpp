@@ -21,7 +21,7 @@ struct TableShape {
 
 const TableShape Shapes[] = {
     {TextTableId::Message, "MessageTable", 37, 18},
-    {TextTableId::Label, "LabelTable", 50, 12},
+    {TextTableId::Label, "LabelTable", 51, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
 

@@ -77,9 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "!HZ\r\n!dB\r\n!LG\r\n!GRID-ON\r\n!FASE-ON\r\n!ELEM-ON", [](Settings& s) { s = Settings{}; }},
         SettingsCase{"keywordJudgedOnNineCharacters", noChange, "!GRID-OFFXYZ\r\n!FASE-OFF!!",
                      [](Settings& s) { s.showGrid = s.showPhase = false; }},
-        SettingsCase{"shorterKeywordMustEndTheToken", radians, "!HZabc\r\n!GRID-OFF\r\n!GRID-ONX",
-                     [](Settings& s) { s.showGrid = false; }},
-        SettingsCase{"letterCaseMatters", volts, "!db\r\n!DB\r\n!rad/s\r\n!IDIOMA", noChange},
+        SettingsCase{"shorterKeywordMustEndTheToken", noChange, "!RAD/S\r\n!HZabc\r\n!GRID-OFF\r\n!GRID-ONX",
+                     [](Settings& s) {
+                         radians(s);
+                         s.showGrid = false;
+                     }},
+        SettingsCase{"letterCaseMatters", noChange, "!VOLT\r\n!db\r\n!DB\r\n!rad/s\r\n!IDIOMA", volts},
+        // Units and axis shown before the load give way to the start ones.
+        SettingsCase{"unitsNotNamedAreTheStartOnes", [](Settings& s) {
+                         radians(s);
+                         volts(s);
+                         linear(s);
+                     }, "!GRID-OFF",
+                     [](Settings& s) {
+                         s.frequencyUnit = FrequencyUnit::hertz;
+                         s.moduleUnit = ModuleUnit::decibel;
+                         s.frequencyAxis = AxisScale::logarithmic;
+                         s.showGrid = false;
+                     }},
         SettingsCase{"languageOneOrTwo", noChange, "!Idioma 1", portuguese},
         SettingsCase{"languageOtherReadsAsEnglish", portuguese, "!Idioma 7", [](Settings& s) { s.language = Language::English; }},
         SettingsCase{"languageLowByte", noChange, "!Idioma 257", portuguese},

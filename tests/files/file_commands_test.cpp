@@ -119,17 +119,26 @@ TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
     EXPECT_EQ(rig.backend.limitY1(), 0);  // the pointer is free again
 }
 
-TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
-    addResistor();
+void addSourceAndGround(Rig& rig) {
     Element v = newElement(11);
     v.terminals = {makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70)};
     rig.ctx.circuit.append(v);
     Element ground = newElement(17);
     ground.terminals = {makeGridPos(70, 69), makeGridPos(70, 70), makeGridPos(70, 69), makeGridPos(70, 70)};
     rig.ctx.circuit.append(ground);
-    rig.ctx.settings.initialFrequency = 0;
-    rig.ctx.settings.finalFrequency = 1e6;
-    rig.ctx.settings.frequencyStep = 1;  // a million points: only Escape ends it soon
+}
+
+void millionPoints(Settings& s) {
+    s.initialFrequency = 0;
+    s.finalFrequency = 1e6;
+    s.frequencyStep = 1;
+}
+
+TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
+    addResistor();
+    addSourceAndGround(rig);
+    millionPoints(rig.ctx.settings);  // only Escape ends it soon
+    test::chooseByKeys(rig, Yes);     // to the question of a million lines
     typeName(rig, "SWEEP");
     choose(rig, FileDialogChoice::action);
     rig.backend.busyKey('x').busyKey(key::Escape);
@@ -140,6 +149,30 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
     EXPECT_LT(table.size(), 10000u);
     EXPECT_EQ(rig.ctx.state.filePath, (dir / "SWEEP.RES").string());
+}
+
+TEST_F(FileCommands, AResultsFileOfMoreThanAHundredThousandLinesIsAskedFor) {
+    addResistor();
+    addSourceAndGround(rig);
+    millionPoints(rig.ctx.settings);
+    test::chooseByKeys(rig, No);
+    saveResultsFile(rig.ctx);
+    EXPECT_EQ(resultsSizeQuestion(rig.ctx), "1000001 lines");
+    EXPECT_TRUE(fs::is_empty(dir)) << "No writes nothing";
+
+    rig.ctx.settings.finalFrequency = 99999;  // 100,000 lines: no question
+    typeName(rig, "SMALL");
+    choose(rig, FileDialogChoice::abort);
+    saveResultsFile(rig.ctx);
+    EXPECT_EQ(rig.backend.beeps(), 0);
+    EXPECT_TRUE(rig.backend.scriptDone());
+
+    rig.ctx.settings.language = Language::Portuguese;
+    rig.ctx.settings.finalFrequency = 1e300;
+    rig.ctx.settings.frequencyStep = 1e-300;
+    EXPECT_EQ(resultsSizeQuestion(rig.ctx), "INF linhas");
+    rig.ctx.settings.frequencyStep = 1e280;
+    EXPECT_EQ(resultsSizeQuestion(rig.ctx), "1.000E+20 linhas");
 }
 
 }  // namespace

@@ -96,14 +96,15 @@ TEST(NetlistFile, MoreNodesThanTheAnalysisNumbersAreRefusedAndNothingWritten) {
     EXPECT_TRUE(state.tooManyNodes);
 }
 
-TEST(NetlistFile, SavingWritesTheFileAndClearsTheChangedMark) {
+// A netlist cannot be loaded back: the circuit is still unsaved after it.
+TEST(NetlistFile, SavingWritesTheFileAndKeepsTheChangedMark) {
     Circuit circuit = sourceResistorCapacitor();
     const std::string path = test::outputPath("files/example.net");
     ProgramState state;
     state.circuitChanged = true;
     ASSERT_EQ(saveCircuitFile(path, SavedFile::netlist, circuit, Settings{}, state), SaveOutcome::Saved);
     EXPECT_EQ(test::fileBytes(path), netlistOf(circuit));
-    EXPECT_FALSE(state.circuitChanged);
+    EXPECT_TRUE(state.circuitChanged);
     EXPECT_TRUE(state.nodesNumbered);
 }
 

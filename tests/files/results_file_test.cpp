@@ -354,13 +354,35 @@ TEST(ResultsFile, SavingWritesTheTableAndReplacesAnOldFile) {
     EXPECT_EQ(test::fileBytes(path), expected);
 }
 
+// The lines before the stop replace the old file, completed with the end line.
 TEST(ResultsFile, AStoppedSaveIsStillWrittenWhole) {
     const std::string path = test::freshDirectory("files/results/stopped") + "/DIV.RES";
+    test::writeBytes(path, "old");
     Loaded l;
     l.read(Divider + ZeroToTenByFive);
     const auto once = [](const ResultsProgress&) { return false; };
     EXPECT_EQ(saveResults(path, "T", l.circuit, l.settings, l.state, once).status, ResultsStatus::stopped);
-    EXPECT_EQ(frequencies(test::fileBytes(path)), std::vector<double>{0});
+    const std::string bytes = test::fileBytes(path);
+    EXPECT_EQ(frequencies(bytes), std::vector<double>{0});
+    EXPECT_TRUE(bytes.ends_with("\r\n\r\nEnd\r\n")) << bytes;
+}
+
+TEST(ResultsFile, TheLineCountOfASweep) {
+    struct Case {
+        double f1, f2, step, lines;
+    } cases[] = {
+        {0, 10, 5, 3},            // both ends
+        {0, 9.99, 5, 2},          // F2 not reached by a step
+        {0.1, 1e9, 1000, 1000000},  // the start values
+        {10, 10, 5, 0},           // no sweep
+        {0, 10, 0, 0},
+        {0, 1e300, 1e-300, INFINITY},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.initialFrequency = c.f1, s.finalFrequency = c.f2, s.frequencyStep = c.step;
+        EXPECT_EQ(resultsLineCount(s), c.lines) << c.f1 << " " << c.f2 << " " << c.step;
+    }
 }
 
 TEST(ResultsFile, ARefusedOrFailedSaveLeavesTheOldFile) {

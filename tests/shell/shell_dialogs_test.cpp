@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "circuit/element_library.h"
 #include "shell/exit_dialog.h"
@@ -15,6 +16,7 @@
 #include "support/ui/dialog_driver.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 namespace {
@@ -75,6 +77,21 @@ TEST(ExitDialog, RestartBringsBackEnglishAndAnEmptyCircuitButKeepsTheChangedFlag
     EXPECT_TRUE(rig.ctx.state.circuitChanged);
     EXPECT_FALSE(rig.ctx.state.quitRequested);
     rig.expectStartValues();
+    EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_en"));
+}
+
+// The plot's curves must not stay in a work area the editor already answers in.
+TEST(ExitDialog, RestartOverAPlotGivesTheWorkAreaBackToTheEditor) {
+    ShellRig rig;
+    rig.ctx.state.editorMode = false;
+    rig.ctx.state.resultsValid = true;
+    rig.ctx.painter.setFillStyle(1, colour::LightGreen);
+    rig.ctx.painter.bar(100, 100, 300, 200);  // where a curve was
+    test::chooseByKeys(rig, exitChoice::Restart);
+    test::chooseByKeys(rig, answer::Yes);
+    exitDialog(rig.ctx);
+    EXPECT_TRUE(rig.ctx.state.editorMode);
+    EXPECT_FALSE(rig.ctx.state.resultsValid);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_en"));
 }
 
@@ -141,7 +158,7 @@ TEST(SetupDialog, FlagsToggleAndThePhaseOfAnEmptyCircuitRunsNoAnalysis) {
     EXPECT_FALSE(rig.ctx.state.resultsValid);
 }
 
-TEST(FilesMenu, AnAbortedLoadStillResetsTheViewAndTheScreen) {
+TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheScreenButKeepsTheUnsavedMark) {
     ShellRig rig;
     rig.addResistor();
     rig.ctx.state.circuitChanged = true;
@@ -149,13 +166,65 @@ TEST(FilesMenu, AnAbortedLoadStillResetsTheViewAndTheScreen) {
     rig.ctx.state.editorMode = false;
     rig.chooseOtherValues();
     test::chooseByKeys(rig, filesItem::Load);
+    test::dismissMessage(rig);  // "Circuit changed"
+    test::chooseByKeys(rig, answer::Yes);
     test::chooseByKeys(rig, static_cast<int>(FileDialogChoice::abort));
     filesMenu(rig.ctx);
-    EXPECT_FALSE(rig.ctx.state.circuitChanged);
+    EXPECT_TRUE(rig.ctx.state.circuitChanged);
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);
     EXPECT_TRUE(rig.ctx.state.editorMode);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
     rig.expectStartValues();
+}
+
+// The toolbar shows the units and axis the file keeps; the range mode and the edit
+// action start again.
+TEST(FilesMenu, ALoadShowsTheFilesUnitsAndAxis) {
+    const std::filesystem::path dir = std::filesystem::path(test::outputPath("shell/load-units/x")).parent_path();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "UNITS.CIR", std::ios::binary) << "!RAD/S\r\n!VOLT\r\n!LN\r\n!F1 0\r\n";
+    ShellRig rig;
+    rig.ctx.state.workingDirectory = dir.string();
+    rig.ctx.state.fileName = "UNITS";
+    rig.chooseOtherValues();
+    test::chooseByKeys(rig, filesItem::Load);
+    test::chooseByKeys(rig, static_cast<int>(FileDialogChoice::action));
+    filesMenu(rig.ctx);
+    const Settings& s = rig.ctx.settings;
+    EXPECT_EQ(s.frequencyUnit, FrequencyUnit::radiansPerSecond);
+    EXPECT_EQ(s.moduleUnit, ModuleUnit::volt);
+    EXPECT_EQ(s.frequencyAxis, AxisScale::linear);
+    EXPECT_EQ(s.initialFrequency, 0) << "a linear axis may start at 0";
+    EXPECT_EQ(s.rangeMode, RangeMode::zoom);
+    EXPECT_EQ(s.editAction, EditAction::include);
+    EXPECT_FALSE(rig.ctx.state.circuitChanged);
+    const auto pressed = [&](int x, int y) { return rig.screen.pixel(x, y) == colour::DarkGrey; };
+    EXPECT_TRUE(pressed(244, 443)) << "Rd";
+    EXPECT_TRUE(pressed(292, 443)) << "Vt";
+    EXPECT_TRUE(pressed(268, 461)) << "Ln";
+    EXPECT_TRUE(pressed(93, 461)) << "Z";
+    EXPECT_FALSE(pressed(244, 461)) << "Hz";
+}
+
+// No, or a click beside the question, keeps the unsaved circuit and opens no file dialog.
+TEST(FilesMenu, LoadingOverUnsavedWorkAsksFirst) {
+    for (bool outside : {false, true}) {
+        ShellRig rig;
+        rig.addResistor();
+        rig.ctx.state.circuitChanged = true;
+        rig.ctx.editor.viewOriginX = 10;
+        test::chooseByKeys(rig, filesItem::Load);
+        test::dismissMessage(rig);
+        if (outside)
+            clickOutside(rig);
+        else
+            test::chooseByKeys(rig, answer::No);
+        filesMenu(rig.ctx);
+        EXPECT_EQ(rig.backend.beeps(), 1) << "the notice";
+        EXPECT_TRUE(rig.ctx.state.circuitChanged);
+        EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
+        EXPECT_EQ(rig.ctx.editor.viewOriginX, 10) << "nothing was loaded";
+    }
 }
 
 }  // namespace
