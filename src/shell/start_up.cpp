@@ -31,9 +31,12 @@ int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
     }
     initialiseProgramState(ctx);
     showTitleScreen(ctx);
-    drawMainScreen(ctx);
-    resetAnalysisNode(ctx);
-    runMainLoop(ctx);
+    // A close asked for on the title screen ends the program: nothing can be unsaved yet.
+    if (!ctx.gfx.backend().closeRequested()) {
+        drawMainScreen(ctx);
+        resetAnalysisNode(ctx);
+        runMainLoop(ctx);
+    }
     shutDown(ctx);
     return 0;
 }

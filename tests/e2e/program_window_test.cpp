@@ -1,8 +1,10 @@
 // The real program in its own virtual X display, driven as a user would drive it.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <signal.h>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -56,6 +58,14 @@ protected:
         std::optional<unsigned long> found = session.waitForWindow("Tirenka", 60s);
         ASSERT_TRUE(found) << "no window titled Tirenka; the program wrote: " << readFile(folder + "stderr.txt");
         window = *found;
+    }
+
+    // The program ends by itself, with status 0, after what was just done to it.
+    void expectEndsWithStatusZero(const std::string& what) {
+        std::optional<int> status = program.waitForExit(60s);
+        if (!status) session.screenshot(window, folder + "still-open.png");
+        ASSERT_TRUE(status) << "the program is still running after " << what << "; see " << folder;
+        EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
     }
 
     // Screenshots of the window until one satisfies the condition (or time runs out).
@@ -137,6 +147,19 @@ TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
     if (!status) session.screenshot(window, folder + "still-open.png");
     ASSERT_TRUE(status) << "the program is still running after the window was closed; see " << folder;
     EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
+}
+
+// Nothing can be unsaved on the title screen, so a close request there ends the program.
+TEST_F(ProgramWindow, ClosingTheWindowOnTheTitleScreenEndsTheProgram) {
+    drawnWindow("title-screen");
+    ASSERT_TRUE(session.requestClose(window));
+    expectEndsWithStatusZero("the window was closed on the title screen");
+}
+
+TEST_F(ProgramWindow, SigtermOnTheTitleScreenEndsTheProgram) {
+    drawnWindow("title-screen");
+    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+    expectEndsWithStatusZero("SIGTERM on the title screen");
 }
 
 TEST(ProgramStartUp, WithoutADisplayItNeedsAVgaAndAMouseAndFails) {

@@ -8,6 +8,7 @@
 #include "circuit/element_library.h"
 #include "shell/start_up.h"
 #include "support/rig.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 namespace {
@@ -98,6 +99,21 @@ TEST(StartUp, WithoutADisplayItWritesBothLinesAndFails) {
     EXPECT_EQ(backend.polls(), 0);
     std::fclose(out);
     std::fclose(err);
+}
+
+// Nothing can be unsaved on the title screen: a close request (the window's button, or
+// SIGTERM, which SDL turns into one) ends the program at that poll, without the main
+// screen.
+TEST(StartUp, ACloseOnTheTitleScreenEndsTheProgramAtOnce) {
+    platform::Screen screen;
+    platform::HeadlessBackend backend;
+    Context ctx(screen, backend);
+    // The click would leave the title screen if the close were not seen.
+    backend.idle(40).close().idle(10).move(5, 5).quickClick().idle(5);
+    EXPECT_EQ(startUp(ctx), 0);
+    EXPECT_EQ(backend.polls(), 41);
+    EXPECT_FALSE(backend.scriptDone());
+    EXPECT_EQ(screen.pixel(300, 476), colour::Black) << "the main screen was drawn";
 }
 
 }  // namespace
