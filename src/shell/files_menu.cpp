@@ -29,6 +29,8 @@ void numberLoadedCircuit(Context& ctx) {
     showResolution(ctx, SpinnerMode::Draw);
 }
 
+}  // namespace
+
 // Whatever became of the load, the screen starts again from the editor.
 void afterLoad(Context& ctx, LoadOutcome outcome) {
     if (outcome == LoadOutcome::Loaded) numberLoadedCircuit(ctx);
@@ -37,6 +39,8 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
     ctx.state.editorMode = true;
     drawMainScreen(ctx);
 }
+
+namespace {
 
 std::string menuScript(const Context& ctx) {
     return codeText(filesItem::Load) + " " + messageText(ctx, messageEntry::LoadCircuit) + " !" +
