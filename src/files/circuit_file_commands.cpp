@@ -56,11 +56,16 @@ std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit
 }  // namespace
 
 LoadOutcome loadCircuit(Context& ctx) {
+    if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Load), CircuitExtension,
+                     ctx.state.workingDirectory, ctx.state.fileName))
+        return LoadOutcome::NotOpened;
+    return loadNamedCircuit(ctx);
+}
+
+LoadOutcome loadNamedCircuit(Context& ctx) {
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
-    std::string& name = ctx.state.fileName;
-    if (!askFileName(g, lang, labelText(ctx, labelEntry::Load), CircuitExtension, ctx.state.workingDirectory, name))
-        return LoadOutcome::NotOpened;
+    const std::string& name = ctx.state.fileName;
     std::optional<std::string> path = platform::findFile(ctx.state.workingDirectory, name, CircuitExtension);
     ctx.state.filePath = path.value_or(platform::joinPath(ctx.state.workingDirectory, name + ".CIR"));
     if (!path) {

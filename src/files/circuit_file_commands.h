@@ -7,6 +7,9 @@
 namespace tirenka {
 
 LoadOutcome loadCircuit(Context& ctx);
+// The load after the file dialog: the circuit file named by the working directory and
+// the file name.
+LoadOutcome loadNamedCircuit(Context& ctx);
 
 // ".CIR" or ".NET"; a save of the ".CIR" clears circuitChanged.
 void saveCircuitFile(Context& ctx, SavedFile kind);

@@ -30,6 +30,8 @@ void numberLoadedCircuit(Context& ctx) {
     showResolution(ctx, SpinnerMode::Draw);
 }
 
+}  // namespace
+
 // Whatever became of the load, the screen starts again from the editor. Only a loaded
 // circuit is the one on disk, and only its file's units and axis are shown; the range
 // mode and the edit action start again either way.
@@ -46,6 +48,8 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
     ctx.state.editorMode = true;
     drawMainScreen(ctx, loaded ? PairsShown::AsSettings : PairsShown::StartValues);
 }
+
+namespace {
 
 // Unsaved work is replaced only when the user says so, after the same notice as leaving.
 bool mayReplaceCircuit(Context& ctx) {

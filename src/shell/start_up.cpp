@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "core/codepage860.h"
+#include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
@@ -23,7 +24,12 @@ void reportNoDisplay(const Context& ctx, std::FILE* out, std::FILE* err, const s
 
 }  // namespace
 
-int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
+int startUp(Context& ctx, const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err) {
+    std::optional<CommandLine> commandLine = parseCommandLine(arguments);
+    if (!commandLine) {
+        std::fprintf(err, "%.*s\n", static_cast<int>(CommandLineUsage.size()), CommandLineUsage.data());
+        return 2;
+    }
     std::string reason;
     if (!ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason)) {
         reportNoDisplay(ctx, out, err, reason);
@@ -31,9 +37,13 @@ int startUp(Context& ctx, std::FILE* out, std::FILE* err) {
     }
     initialiseProgramState(ctx);
     showTitleScreen(ctx);
-    drawMainScreen(ctx);
-    resetAnalysisNode(ctx);
-    runMainLoop(ctx);
+    // A close asked for on the title screen ends the program: nothing can be unsaved yet.
+    if (!ctx.gfx.backend().closeRequested()) {
+        drawMainScreen(ctx);
+        resetAnalysisNode(ctx);
+        if (commandLine->circuitPath) openCircuitFromCommandLine(ctx, *commandLine->circuitPath);
+        runMainLoop(ctx);
+    }
     shutDown(ctx);
     return 0;
 }

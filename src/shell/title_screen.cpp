@@ -65,10 +65,11 @@ void drawTexts(platform::Painter& p) {
     p.outTextXY(0, 470, CreditsLine2);
 }
 
+// A close request ends it too; the caller then ends the program.
 void pulseUntilPressed(Graphics& g) {
     int v = 5, dv = PulseStep;
     uint64_t next = g.millis();
-    while (g.pollPointer().buttons == 0) {
+    while (g.pollPointer().buttons == 0 && !g.backend().closeRequested()) {
         if (g.millis() < next) continue;
         next += PulseStepMs;
         v += dv;

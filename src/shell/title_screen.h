@@ -4,7 +4,8 @@
 namespace tirenka {
 
 // The start-up picture, with colour 9 pulsing until a button (or Enter or Space) is
-// pressed. The press is left for the main loop.
+// pressed or the window is asked to close. The press, or the close request, is left for
+// the caller.
 void showTitleScreen(Context& ctx);
 
 }  // namespace tirenka

@@ -97,13 +97,16 @@ PointerReading Graphics::waitForClick() {
     return press;
 }
 
+// Limits are kept on the screen: at x = 640 or y = 480 the pointer would be invisible
+// and over no control.
 void Graphics::limitPointer(int x1, int y1, int x2, int y2) {
-    limX1_ = std::min(x1, x2), limX2_ = std::max(x1, x2);
-    limY1_ = std::min(y1, y2), limY2_ = std::max(y1, y2);
+    constexpr int LastX = platform::Screen::Width - 1, LastY = platform::Screen::Height - 1;
+    limX1_ = std::clamp(std::min(x1, x2), 0, LastX), limX2_ = std::clamp(std::max(x1, x2), 0, LastX);
+    limY1_ = std::clamp(std::min(y1, y2), 0, LastY), limY2_ = std::clamp(std::max(y1, y2), 0, LastY);
     backend_.setMouseLimits(limX1_, limY1_, limX2_, limY2_);
 }
 
-void Graphics::unlimitPointer() { limitPointer(0, 0, 640, 480); }
+void Graphics::unlimitPointer() { limitPointer(0, 0, platform::Screen::Width - 1, platform::Screen::Height - 1); }
 
 bool Graphics::escapePressed() { return backend_.keyAvailable() && backend_.readKey() == key::Escape; }
 

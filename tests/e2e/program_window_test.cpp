@@ -1,8 +1,11 @@
 // The real program in its own virtual X display, driven as a user would drive it.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <signal.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -51,11 +54,23 @@ protected:
         folder = outputPath(std::string("e2e/") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/");
         std::string error;
         ASSERT_TRUE(session.start(folder + "xvfb.log", error)) << error;
-        ASSERT_TRUE(session.startProgram(program, ProgramPath, folder + "stdout.txt", folder + "stderr.txt", error))
+        ASSERT_TRUE(session.startProgram(program, ProgramPath, folder + "stdout.txt", folder + "stderr.txt", error,
+                                         programArguments()))
             << error;
         std::optional<unsigned long> found = session.waitForWindow("Tirenka", 60s);
         ASSERT_TRUE(found) << "no window titled Tirenka; the program wrote: " << readFile(folder + "stderr.txt");
         window = *found;
+    }
+
+    // The command line after the program's path; called once the output folder exists.
+    virtual std::vector<std::string> programArguments() { return {}; }
+
+    // The program ends by itself, with status 0, after what was just done to it.
+    void expectEndsWithStatusZero(const std::string& what) {
+        std::optional<int> status = program.waitForExit(60s);
+        if (!status) session.screenshot(window, folder + "still-open.png");
+        ASSERT_TRUE(status) << "the program is still running after " << what << "; see " << folder;
+        EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
     }
 
     // Screenshots of the window until one satisfies the condition (or time runs out).
@@ -139,20 +154,108 @@ TEST_F(ProgramWindow, ClosingTheUnchangedProgramEndsItWithStatusZero) {
     EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
 }
 
+// Nothing can be unsaved on the title screen, so a close request there ends the program.
+TEST_F(ProgramWindow, ClosingTheWindowOnTheTitleScreenEndsTheProgram) {
+    drawnWindow("title-screen");
+    ASSERT_TRUE(session.requestClose(window));
+    expectEndsWithStatusZero("the window was closed on the title screen");
+}
+
+TEST_F(ProgramWindow, SigtermOnTheTitleScreenEndsTheProgram) {
+    drawnWindow("title-screen");
+    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+    expectEndsWithStatusZero("SIGTERM on the title screen");
+}
+
+// `tirenka FILE.CIR`: the circuit, found without regard to the letter case of its name
+// and relative to the working directory, is on the screen after the title screen, as
+// the batch tool draws it after loading the same file.
+class ProgramWithACircuit : public ProgramWindow {
+protected:
+    std::vector<std::string> programArguments() override {
+        std::filesystem::create_directories(folder + "circuits");
+        std::filesystem::copy_file(fixturePath("shell/session_RCLOW.CIR"), folder + "circuits/rclow.cir",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return {"circuits/RCLOW.CIR"};
+    }
+};
+
+// Screen pixels whose colour in the window differs from the picture, apart from the box
+// of the arrow with its tip at the given screen pixel.
+std::size_t differences(const platform::RgbImage& window, const platform::RgbImage& screen, int arrowX, int arrowY) {
+    if (screen.width <= 0 || window.width % screen.width != 0 || window.height != screen.height * (window.width / screen.width))
+        return static_cast<std::size_t>(-1);
+    const int scale = window.width / screen.width;
+    std::size_t count = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) {
+            bool underArrow = x >= arrowX && x < arrowX + 11 && y >= arrowY && y < arrowY + 16;
+            count += !underArrow && pixelAt(window, x * scale, y * scale) != pixelAt(screen, x, y);
+        }
+    return count;
+}
+
+TEST_F(ProgramWithACircuit, OpensTheFileNamedOnTheCommandLineAfterTheTitleScreen) {
+    const std::string rendered = folder + "rendered.png";
+    ToolResult render = runTool({TIRENKA_BINARY_DIR "/tirenka-cli", "render", folder + "circuits/rclow.cir", rendered}, {});
+    ASSERT_EQ(render.status, 0);
+    platform::RgbImage expected;
+    ASSERT_TRUE(platform::readRgbPng(rendered, expected));
+
+    pastTitleScreen();  // the arrow stays at screen pixel (5, 5)
+    platform::RgbImage shown = waitForPicture(
+        "with-circuit", [&](const platform::RgbImage& image) { return differences(image, expected, 5, 5) == 0; });
+    EXPECT_EQ(differences(shown, expected, 5, 5), 0u)
+        << "the window does not show the loaded circuit; see " << folder << " and " << readFile(folder + "stderr.txt");
+}
+
+// SDL falls back to a driver that shows nothing where no display opens; the program must
+// not run unseen on it, nor on one asked for by name.
 TEST(ProgramStartUp, WithoutADisplayItNeedsAVgaAndAMouseAndFails) {
-    std::string folder = outputPath("e2e/no-display/");
+    struct Case {
+        const char* name;
+        EnvironmentChanges environment;
+    } cases[] = {
+        {"no-display", {{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}}},
+        {"no-x11-display", {{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}}},
+        {"x11-then-offscreen", {{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11,offscreen"}}},
+        {"no-server", {{"DISPLAY", ":4093"}, {"SDL_VIDEODRIVER", std::nullopt}}},
+        {"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}}},
+        {"dummy", {{"SDL_VIDEODRIVER", "dummy"}}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = outputPath(std::string("e2e/no-display/") + c.name + "/");
+        c.environment.push_back({"WAYLAND_DISPLAY", std::nullopt});
+        c.environment.push_back({"SDL_AUDIODRIVER", "dummy"});
+        ChildProcess program;
+        std::string error;
+        Launch launch{{ProgramPath}, c.environment, folder, folder + "stdout.txt", folder + "stderr.txt", -1, -1};
+        ASSERT_TRUE(program.start(launch, error)) << error;
+        std::optional<int> status = program.waitForExit(30s);
+        ASSERT_TRUE(status) << "the program did not end";
+        EXPECT_EQ(*status, 1);
+        EXPECT_EQ(readFile(folder + "stdout.txt"), "I need a VGA\nI need a mouse\n\n");
+        // Libraries SDL tries on the way may write their own lines first.
+        std::string errors = "\n" + readFile(folder + "stderr.txt");
+        std::size_t line = errors.find("\ntirenka: ");
+        ASSERT_NE(line, std::string::npos) << "no reason given: " << errors;
+        EXPECT_GT(errors.find('\n', line + 1), line + std::string("\ntirenka: ").size()) << errors;
+    }
+}
+
+TEST(ProgramStartUp, MoreThanOneArgumentGetsTheUsageAndStatusTwo) {
+    std::string folder = outputPath("e2e/usage/");
     ChildProcess program;
     std::string error;
-    Launch launch{{ProgramPath},
-                  {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}},
-                  folder, folder + "stdout.txt", folder + "stderr.txt", -1, -1};
-    bool started = program.start(launch, error);
-    ASSERT_TRUE(started) << error;
+    Launch launch{{ProgramPath, "A.CIR", "B.CIR"}, {{"DISPLAY", std::nullopt}}, folder, folder + "stdout.txt",
+                  folder + "stderr.txt", -1, -1};
+    ASSERT_TRUE(program.start(launch, error)) << error;
     std::optional<int> status = program.waitForExit(60s);
     ASSERT_TRUE(status) << "the program did not end";
-    EXPECT_EQ(*status, 1);
-    EXPECT_EQ(readFile(folder + "stdout.txt"), "I need a VGA\nI need a mouse\n\n");
-    EXPECT_FALSE(readFile(folder + "stderr.txt").empty()) << "no reason given";
+    EXPECT_EQ(*status, 2);
+    EXPECT_EQ(readFile(folder + "stdout.txt"), "");
+    EXPECT_EQ(readFile(folder + "stderr.txt"), "usage: tirenka [FILE.CIR]\n");
 }
 
 }  // namespace

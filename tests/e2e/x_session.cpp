@@ -76,20 +76,23 @@ bool XSession::startServer(int number, const std::string& serverLog, std::string
 EnvironmentChanges XSession::environment() const { return {{"DISPLAY", display_}}; }
 
 bool XSession::startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
-                            const std::string& errorFile, std::string& error) const {
+                            const std::string& errorFile, std::string& error,
+                            const std::vector<std::string>& arguments) const {
     std::string workingDirectory = std::filesystem::path(outputFile).parent_path().string();
-    return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error);
+    return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error, arguments);
 }
 
 bool XSession::startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
-                              const std::string& outputFile, const std::string& errorFile,
-                              std::string& error) const {
+                              const std::string& outputFile, const std::string& errorFile, std::string& error,
+                              const std::vector<std::string>& arguments) const {
     EnvironmentChanges environment = this->environment();
     environment.push_back({"SDL_AUDIODRIVER", "dummy"});
     // A sanitized program's leak check sees the program's own memory, apart from the
     // system libraries named in the suppressions.
     environment.push_back({"LSAN_OPTIONS", "suppressions=" + LeakSuppressions});
-    return program.start(Launch{{path}, environment, workingDirectory, outputFile, errorFile, -1, -1}, error);
+    std::vector<std::string> command{path};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return program.start(Launch{command, environment, workingDirectory, outputFile, errorFile, -1, -1}, error);
 }
 
 ToolResult XSession::xdotool(const std::vector<std::string>& arguments) const {

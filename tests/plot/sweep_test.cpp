@@ -102,7 +102,7 @@ TEST(Sweep, TheCurvesAppearAsTheyAreComputedWithThePointerInTheToolbar) {
         EXPECT_GT(countInColumn(s, 160, 200, 410, plotColour::Curve), 0);
         EXPECT_EQ(countInColumn(s, 170, 0, 437, plotColour::Curve), 0);
         EXPECT_EQ(rig.backend.limitY1(), 430);
-        EXPECT_EQ(rig.backend.limitY2(), 480);
+        EXPECT_EQ(rig.backend.limitY2(), 479);
     });
     plot(rig);
     EXPECT_TRUE(looked);

@@ -7,7 +7,9 @@
 
 #include "circuit/element_library.h"
 #include "shell/start_up.h"
+#include "support/golden.h"
 #include "support/rig.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 namespace {
@@ -92,12 +94,32 @@ TEST(StartUp, WithoutADisplayItWritesBothLinesAndFails) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
-    EXPECT_EQ(startUp(ctx, out, err), 1);
+    EXPECT_EQ(startUp(ctx, {}, out, err), 1);
     EXPECT_EQ(readAll(out), "I need a VGA\nI need a mouse\n\n");
     EXPECT_NE(readAll(err).find("no display"), std::string::npos);
     EXPECT_EQ(backend.polls(), 0);
     std::fclose(out);
     std::fclose(err);
+}
+
+// Nothing can be unsaved on the title screen: a close request (the window's button, or
+// SIGTERM, which SDL turns into one) ends the program at that poll, without the main
+// screen and without opening a circuit named on the command line.
+TEST(StartUp, ACloseOnTheTitleScreenEndsTheProgramAtOnce) {
+    const std::string circuit = test::fixturePath("shell/session_RCLOW.CIR");
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, std::vector<std::string>{circuit}}) {
+        SCOPED_TRACE(arguments.size());
+        platform::Screen screen;
+        platform::HeadlessBackend backend;
+        Context ctx(screen, backend);
+        // The click would leave the title screen if the close were not seen.
+        backend.idle(40).close().idle(10).move(5, 5).quickClick().idle(5);
+        EXPECT_EQ(startUp(ctx, arguments), 0);
+        EXPECT_EQ(backend.polls(), 41);
+        EXPECT_FALSE(backend.scriptDone());
+        EXPECT_EQ(screen.pixel(300, 476), colour::Black) << "the main screen was drawn";
+        EXPECT_EQ(ctx.state.fileName, "");
+    }
 }
 
 }  // namespace

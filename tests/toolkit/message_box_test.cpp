@@ -57,7 +57,7 @@ TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterOrSpace) {
         EXPECT_EQ(rig.backend.beeps(), 1);
         EXPECT_TRUE(test::snapshot(rig.screen) == before);
         EXPECT_EQ(rig.backend.limitX1(), 0);
-        EXPECT_EQ(rig.backend.limitY2(), 480);
+        EXPECT_EQ(rig.backend.limitY2(), 479);  // free again, and still on the screen
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "support/rig.h"
+#include "toolkit/message_box.h"
 
 namespace tirenka {
 namespace {
@@ -59,6 +61,47 @@ TEST(PointerKeyboard, ThePointerStaysInsideItsLimits) {
     r = rig.ctx.gfx.pollPointer();
     EXPECT_EQ(r.x, 639);
     EXPECT_EQ(r.y, 0);
+}
+
+// The mouse driver's way of freeing the pointer reaches 640 x 480; the keys and the
+// mouse must still stop at the last pixel of the screen, where the arrow shows.
+TEST(PointerKeyboard, NoLimitsTakeThePointerOffTheScreen) {
+    struct Case {
+        const char* name;
+        std::function<void(Rig&)> confine;
+        int lowX, lowY;
+    } cases[] = {
+        {"after a message box",
+         [](Rig& rig) {
+             rig.backend.idle(2).key(key::Enter);  // a press before the box is drawn is no answer
+             showMessage(rig.ctx.gfx, 220, 200, "Error", "01Read error", false);
+         },
+         0, 0},
+        {"freed", [](Rig& rig) { rig.ctx.gfx.unlimitPointer(); }, 0, 0},
+        {"the toolbar strip up to 640 x 480", [](Rig& rig) { rig.ctx.gfx.limitPointer(0, 430, 640, 480); }, 0, 430},
+        {"beyond every edge", [](Rig& rig) { rig.ctx.gfx.limitPointer(700, 500, -20, -9); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        c.confine(rig);
+        PointerReading r{};
+        for (int i = 0; i < 45; ++i) r = pollAfter(rig, key::Right);
+        for (int i = 0; i < 35; ++i) r = pollAfter(rig, key::Down);
+        EXPECT_EQ(r.x, 639);
+        EXPECT_EQ(r.y, 479);
+        EXPECT_EQ(pollAfter(rig, key::Left).x, 623) << "one step back from the edge";
+        for (int i = 0; i < 45; ++i) r = pollAfter(rig, key::Left);
+        for (int i = 0; i < 35; ++i) r = pollAfter(rig, key::Up);
+        EXPECT_EQ(r.x, c.lowX);
+        EXPECT_EQ(r.y, c.lowY);
+        rig.backend.move(5000, 5000);  // the real mouse is held the same way
+        r = rig.ctx.gfx.pollPointer();
+        EXPECT_EQ(r.x, 639);
+        EXPECT_EQ(r.y, 479);
+        EXPECT_LE(rig.backend.limitX2(), 639);
+        EXPECT_LE(rig.backend.limitY2(), 479);
+    }
 }
 
 TEST(PointerKeyboard, EnterAndSpaceAreAOnePollPress) {

@@ -81,7 +81,7 @@ TEST(TextField, ThePointerIsConfinedToTheFieldWhileItIsOpen) {
     std::string text = "abc";
     editTextField(rig.ctx.gfx, 220, 200, "Field", text, 0, 9, letterChars());
     EXPECT_EQ(rig.backend.limitX1(), 0);
-    EXPECT_EQ(rig.backend.limitX2(), 640);
+    EXPECT_EQ(rig.backend.limitX2(), 639);  // free again, and still on the screen
     EXPECT_TRUE(test::snapshot(rig.screen) == before);
 }
 

@@ -19,7 +19,7 @@ unsigned buttonBit(uint8_t sdlButton) {
 }  // namespace
 
 bool SdlBackend::open(std::string& error) {
-    if (!window_.open(error)) return false;
+    if (!window_.open(error, virtualVideo_)) return false;
     SDL_StartTextInput();
     return true;
 }

@@ -22,7 +22,9 @@ public:
     // Polls wait at most this long for input when nothing happens.
     static constexpr int IdleWaitMs = 10;
 
-    explicit SdlBackend(const Screen& screen) : screen_(screen) {}
+    // Tests of the window allow SDL's drivers that show nothing; the program never does.
+    explicit SdlBackend(const Screen& screen, VirtualVideo virtualVideo = VirtualVideo::Refused)
+        : screen_(screen), virtualVideo_(virtualVideo) {}
 
     bool open(std::string& error) override;
     MouseReading readMouse() override;
@@ -61,6 +63,7 @@ private:
     void presentNow();
 
     const Screen& screen_;
+    VirtualVideo virtualVideo_;
     SdlWindow window_;
     SdlTone tone_;
     ButtonLatch buttons_;

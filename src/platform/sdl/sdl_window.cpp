@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/sdl/pointer_arrow.h"
+#include "platform/sdl/video_drivers.h"
 
 namespace tirenka::platform {
 
@@ -33,13 +34,19 @@ SdlWindow::~SdlWindow() {
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::open(std::string& error) {
+bool SdlWindow::open(std::string& error, VirtualVideo virtualVideo) {
     // Pictures are scaled here and only the changed boxes are sent: a plain window
     // surface does that at the least cost, where a GL-backed one would upload and
     // present the whole window for every change (and loads a GL driver to begin with).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (virtualVideo == VirtualVideo::Refused && driver != nullptr && showsNothing(driver)) {
+        error = virtualVideoReason(driver, SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     initialised_ = true;

@@ -13,6 +13,7 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/screen_frame.h"
+#include "platform/sdl/video_drivers.h"
 
 namespace tirenka::platform {
 
@@ -23,8 +24,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    // Starts SDL video and opens the window at the largest scale that fits the desktop.
-    bool open(std::string& error);
+    // Starts SDL video and opens the window at the largest scale that fits the desktop;
+    // a driver that shows nothing counts as no display unless it is allowed.
+    bool open(std::string& error, VirtualVideo virtualVideo);
     bool isOpen() const { return window_ != nullptr; }
     uint32_t id() const;
 

@@ -81,7 +81,7 @@ protected:
     }
 
     Screen screen;
-    SdlBackend backend{screen};
+    SdlBackend backend{screen, VirtualVideo::Allowed};
 };
 
 TEST_F(SdlBackendTest, KeysAndTextArriveAsDosCodesOnceEach) {
@@ -243,12 +243,34 @@ TEST(SdlBackendStartUp, SilentWithoutAnAudioDevice) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Screen screen;
-    SdlBackend backend(screen);
+    SdlBackend backend(screen, VirtualVideo::Allowed);
     std::string reason;
     ASSERT_TRUE(backend.open(reason)) << reason;
     backend.beep(100, 100);
     backend.beep(100, 100);
     EXPECT_EQ(backend.readMouse().buttons, 0u);
+}
+
+// SDL picks "offscreen" by itself where no display opens, and "dummy" when asked: on
+// either the program would run unseen, so only a backend that allows them opens.
+TEST(SdlBackendStartUp, RefusesDriversThatShowNothingUnlessAllowed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* driver : {"dummy", "offscreen"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        Screen screen;
+        {
+            SdlBackend refused(screen);
+            std::string reason;
+            EXPECT_FALSE(refused.open(reason)) << driver;
+            EXPECT_NE(reason.find(std::string("\"") + driver + "\""), std::string::npos) << reason;
+            EXPECT_NE(reason.find("shows nothing"), std::string::npos) << reason;
+            EXPECT_EQ(refused.windowId(), 0u) << driver << ": no window was made";
+        }
+        SdlBackend allowed(screen, VirtualVideo::Allowed);
+        std::string reason;
+        EXPECT_TRUE(allowed.open(reason)) << driver << ": " << reason;
+        EXPECT_NE(allowed.windowId(), 0u) << driver;
+    }
 }
 
 }  // namespace
