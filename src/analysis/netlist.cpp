@@ -43,6 +43,47 @@ bool addsUnknown(const NetEntry& entry) {
     return false;
 }
 
+bool isIndependentSource(ElementKind kind) {
+    using enum ElementKind;
+    switch (kind) {
+        case VoltageSource:
+        case CurrentSource: return true;
+        case Resistor:
+        case Inductor:
+        case Capacitor:
+        case Transformer:
+        case Gyrator:
+        case OpAmp:
+        case NpnTransistor:
+        case PnpTransistor:
+        case NMosfet:
+        case PMosfet:
+        case Vcvs:
+        case Vccs:
+        case Ccvs:
+        case Cccs:
+        case Ground:
+        case Wire:
+        case Diagonal:
+        case Cross:
+        case Jump1:
+        case Jump2:
+        case Jump3:
+        case Jump4:
+        case Jump5:
+        case Jump6:
+        case Jump7:
+        case Jump8:
+        case Jump9: return false;
+    }
+    return false;
+}
+
+bool hasIndependentSource(const Netlist& netlist) {
+    return std::any_of(netlist.entries.begin(), netlist.entries.end(),
+                       [](const NetEntry& e) { return isIndependentSource(e.kind); });
+}
+
 int Netlist::unknownCount() const {
     return nodeCount + static_cast<int>(std::count_if(entries.begin(), entries.end(), addsUnknown));
 }

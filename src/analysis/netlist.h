@@ -32,6 +32,11 @@ struct Netlist {
 // branch current as an unknown of its own.
 bool addsUnknown(const NetEntry& entry);
 
+// Voltage and current sources drive the circuit; controlled sources only pass a signal
+// on. A source set to 0 still counts: it is there, and its value is the user's choice.
+bool isIndependentSource(ElementKind kind);
+bool hasIndependentSource(const Netlist& netlist);
+
 // Precondition: the circuit's nodes are numbered (no overflow).
 Netlist buildNetlist(const Circuit& circuit);
 

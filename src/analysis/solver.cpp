@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analysis/element_stamps.h"
+#include "analysis/singular_cause.h"
 
 namespace tirenka {
 
@@ -76,12 +77,16 @@ std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& m) {
 
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
                                  NodeResponse& response) {
+    // Without a source every node is at 0 V: a flat line that would pass for an answer.
+    if (!hasIndependentSource(netlist)) return {AnalysisStatus::noSource, {}};
     AnalysisOutcome outcome = assembleMatrix(netlist, omega, matrix);
     if (!outcome.solved()) return outcome;
-    // Only a node voltage may be read: a branch current is no answer.
-    if (analysisNode > netlist.nodeCount || !eliminate(matrix, analysisNode)) return AnalysisOutcome::singular();
+    // The cause is looked for only once the system has failed, so every circuit that
+    // solves is solved exactly as before. Only a node voltage may be read: a branch
+    // current is no answer.
+    if (analysisNode > netlist.nodeCount || !eliminate(matrix, analysisNode)) return singularCause(netlist);
     const std::optional<NodeResponse> read = readAnalysisNode(matrix);
-    if (!read) return AnalysisOutcome::singular();
+    if (!read) return singularCause(netlist);
     response = *read;
     return outcome;
 }

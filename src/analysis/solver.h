@@ -25,7 +25,9 @@ bool eliminate(ComplexMatrix& matrix, int analysisNode);
 std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& matrix);
 
 // Assembles at omega (rad/s), eliminates and reads node `analysisNode` (1..nodeCount).
-// `response` is written only when the outcome is solved.
+// `response` is written only when the outcome is solved. A netlist without an
+// independent source is refused before anything is solved; a singular system comes
+// with its cause where the connections show one (singular_cause.h).
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
                                  NodeResponse& response);
 

@@ -24,6 +24,11 @@ std::string analysisMessage(const AnalysisOutcome& outcome) {
         case AnalysisStatus::singularSystem: return messageText(messageEntry::SingularSystem);
         case AnalysisStatus::invalidTransformer: return messageText(messageEntry::InvalidTrafo, element);
         case AnalysisStatus::invalidParameter: return messageText(messageEntry::InvalidParameter, element);
+        case AnalysisStatus::noSource: return messageText(messageEntry::NoSource);
+        case AnalysisStatus::noGround: return messageText(messageEntry::NoGround);
+        case AnalysisStatus::floatingNode: return messageText(messageEntry::FloatingNode, element);
+        case AnalysisStatus::sourceLoop: return messageText(messageEntry::SourceLoop, element);
+        case AnalysisStatus::shortedSource: return messageText(messageEntry::ShortedSource, element);
     }
     return {};
 }

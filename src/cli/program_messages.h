@@ -14,7 +14,8 @@ std::string messageText(int entry);
 // from the file converted from code page 860).
 std::string messageText(int entry, std::string_view detail);
 
-// "Singular system", "Invalid Trafo : N1", "Invalid parameter : Y1"; empty when solved.
+// "Singular system", "No source", "Floating node : R3", "Invalid Trafo : N1", ...: the
+// program's text for the outcome; empty when solved.
 std::string analysisMessage(const AnalysisOutcome& outcome);
 
 // One line on standard error.

@@ -42,6 +42,11 @@ inline constexpr int SaveNetlist = 34;
 inline constexpr int AnalysisNode = 35;
 inline constexpr int SpecificFrequency = 36;
 inline constexpr int InvalidTrafo = 37;
+inline constexpr int NoSource = 38;
+inline constexpr int NoGround = 39;
+inline constexpr int FloatingNode = 40;
+inline constexpr int SourceLoop = 41;
+inline constexpr int ShortedSource = 42;
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -59,6 +59,11 @@ constexpr SourcePair MessageSource[] = {
     {"Nó em analise", "Analysis Node"},            // 35
     {"freq. específica", "specific freq."},        // 36
     {"Trafo inválido", "Invalid Trafo"},           // 37
+    {"Sem fonte", "No source"},                    // 38
+    {"Sem terra", "No ground"},                    // 39
+    {"Nó flutuante", "Floating node"},             // 40
+    {"Malha de fontes", "Source loop"},            // 41
+    {"Fonte em curto", "Shorted source"},          // 42
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -155,7 +160,7 @@ constexpr std::array<SourceTable, 3> Sources = {{
 }};
 
 // The names in core/text_entries.h end with the last entry of each table.
-static_assert(std::size(MessageSource) == std::size_t{messageEntry::InvalidTrafo});
+static_assert(std::size(MessageSource) == std::size_t{messageEntry::ShortedSource});
 static_assert(std::size(LabelSource) == std::size_t{labelEntry::Lines});
 static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 

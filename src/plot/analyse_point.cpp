@@ -11,7 +11,7 @@ bool analysePoint(Context& ctx, int x, double f) {
     AnalysisStore& a = ctx.analysis;
     const AnalysisOutcome outcome =
         solvePoint(a.matrix, a.netlist, ctx.settings.analysisNode, f, ctx.settings.frequencyUnit, a.response);
-    ctx.state.singularSystem = outcome.singularSystem();
+    ctx.state.singularSystem = outcome.singularMatrix();
     // A column without an answer is not valid: neither the cursor nor a redraw from the
     // table may read values that were never computed for it.
     column.valid = outcome.solved();

@@ -64,7 +64,7 @@ bool applyKey(Graphics& g, int code, std::string& working, std::string_view init
 
 }  // namespace
 
-void editTextField(Graphics& g, int x, int y, std::string_view title, std::string& text, int protectedLength,
+bool editTextField(Graphics& g, int x, int y, std::string_view title, std::string& text, int protectedLength,
                    int maxLength, const CharSet& allowed) {
     g.useDefaultTextStyle();
     SavedRegion saved;
@@ -80,10 +80,12 @@ void editTextField(Graphics& g, int x, int y, std::string_view title, std::strin
     for (; code != key::Enter && code != key::Escape; code = waitForKey(g)) {
         if (applyKey(g, code, working, initial, limits, allowed)) redraw(g, field, working);
     }
-    if (code == key::Enter) text = working;
+    const bool entered = code == key::Enter;
+    if (entered) text = working;
 
     g.unlimitPointer();
     closeDialog(g, saved);
+    return entered;
 }
 
 }  // namespace tirenka

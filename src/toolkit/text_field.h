@@ -12,8 +12,8 @@ namespace tirenka {
 // the allowed set are appended up to maxLength, Backspace removes the last one but never
 // the first protectedLength characters, Delete goes back to those protected characters
 // of the initial text. Enter stores the edited text, Escape leaves text as it was. The
-// pointer is confined to the field while it is open.
-void editTextField(Graphics& g, int x, int y, std::string_view title, std::string& text, int protectedLength,
+// pointer is confined to the field while it is open. True when Enter ended it.
+bool editTextField(Graphics& g, int x, int y, std::string_view title, std::string& text, int protectedLength,
                    int maxLength, const CharSet& allowed);
 
 }  // namespace tirenka

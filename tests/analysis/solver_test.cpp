@@ -71,43 +71,102 @@ struct SingularCase {
     const char* title;
     Netlist (*netlist)();
     int node;
+    AnalysisStatus status;  // with the cause the connections show
+    const char* element;
 };
 
 class SingularSystems : public testing::TestWithParam<SingularCase> {};
 
-TEST_P(SingularSystems, LeaveTheResponseUnchanged) {
+TEST_P(SingularSystems, LeaveTheResponseUnchangedAndNameTheirCause) {
     ComplexMatrix m;
     NodeResponse r{1, 2, 3, 4};
     const AnalysisOutcome outcome = solveAtFrequency(m, GetParam().netlist(), GetParam().node, 10, r);
-    EXPECT_TRUE(outcome.singularSystem());
+    EXPECT_TRUE(outcome.singularMatrix());
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_EQ(outcome.elementName, GetParam().element);
     EXPECT_EQ(r.module, 1);
     EXPECT_EQ(r.phase, 2);
     EXPECT_EQ(r.re, 3);
     EXPECT_EQ(r.im, 4);
 }
 
+// Each circuit has a source: without one nothing is solved (NoSource below).
 const SingularCase singularCases[] = {
-    {"NoGround", [] { return NetlistBuilder().add("R", {1, 2}, {1}).add("I", {1, 2}, {1}).netlist(); }, 1},
+    {"NoGround", [] { return NetlistBuilder().add("R", {1, 2}, {1}).add("I", {1, 2}, {1}).netlist(); }, 1,
+     AnalysisStatus::noGround, ""},
     {"IdealOpAmpWithBothInputsOnOneNode",
      [] {
          return NetlistBuilder()
              .add("R", {1, 2}, {1})
              .add("R", {2, 0}, {1})
              .add("A", {2, 2, 1}, {1e6, 0})
+             .add("I", {0, 2}, {1})
              .netlist();
      },
-     1},
-    {"ShortedVoltageSource", [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V", {1, 1}, {1}).netlist(); }, 1},
+     1, AnalysisStatus::singularSystem, ""},
+    {"ShortedVoltageSource", [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V1", {1, 1}, {1}).netlist(); },
+     1, AnalysisStatus::shortedSource, "V1"},
     {"LoopOfVoltageSources",
-     [] { return NetlistBuilder().add("V", {1, 0}, {1}).add("V", {1, 0}, {2}).netlist(); }, 1},
-    {"NoNodes", [] { return NetlistBuilder().add("R", {0, 0}, {1}).netlist(); }, 1},
-    {"NodeBeyondTheNodes", [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V", {1, 0}, {1}).netlist(); }, 2},
-    {"NodeZero", [] { return NetlistBuilder().add("R", {1, 0}, {1}).netlist(); }, 0},
+     [] { return NetlistBuilder().add("V1", {1, 0}, {1}).add("V2", {1, 0}, {2}).netlist(); }, 1,
+     AnalysisStatus::sourceLoop, "V2"},
+    {"NoNodes", [] { return NetlistBuilder().add("R", {0, 0}, {1}).add("I", {0, 0}, {1}).netlist(); }, 1,
+     AnalysisStatus::singularSystem, ""},
+    {"NodeBeyondTheNodes", [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V", {1, 0}, {1}).netlist(); }, 2,
+     AnalysisStatus::singularSystem, ""},
+    {"NodeZero", [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V", {1, 0}, {1}).netlist(); }, 0,
+     AnalysisStatus::singularSystem, ""},
     {"ResultBeyondTheRealType",
-     [] { return NetlistBuilder().add("R", {1, 0}, {1e-300}).add("I", {0, 1}, {1e-300}).netlist(); }, 1},
+     [] { return NetlistBuilder().add("R", {1, 0}, {1e-300}).add("I", {0, 1}, {1e-300}).netlist(); }, 1,
+     AnalysisStatus::singularSystem, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingularSystems, testing::ValuesIn(singularCases),
+                         [](const auto& info) { return info.param.title; });
+
+struct SourceCase {
+    const char* title;
+    Netlist (*netlist)();
+    AnalysisStatus status;
+};
+
+class IndependentSources : public testing::TestWithParam<SourceCase> {};
+
+// Without a voltage or current source every node is at 0 V: no answer is given.
+TEST_P(IndependentSources, AreNeededForAnAnswer) {
+    ComplexMatrix m;
+    NodeResponse r{1, 2, 3, 4};
+    const AnalysisOutcome outcome = solveAtFrequency(m, GetParam().netlist(), 1, 10, r);
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_EQ(outcome.elementName, "");
+    EXPECT_EQ(r.module, outcome.solved() ? 0 : 1);
+}
+
+const SourceCase sourceCases[] = {
+    {"NoElements", [] { return Netlist{}; }, AnalysisStatus::noSource},
+    {"ResistorsOnly", [] { return NetlistBuilder().add("R", {1, 2}, {1}).add("R", {2, 0}, {1}).netlist(); },
+     AnalysisStatus::noSource},
+    {"ControlledSourcesOnly",
+     [] {
+         return NetlistBuilder()
+             .add("R", {1, 0}, {1})
+             .add("E", {2, 0, 1, 0}, {2})
+             .add("G", {1, 0, 2, 0}, {1})
+             .add("A", {1, 0, 2}, {1e6, 75})
+             .netlist();
+     },
+     AnalysisStatus::noSource},
+    {"SaidBeforeAnInvalidElement",
+     [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("Y", {1, 0, 2, 0}, {0}).netlist(); },
+     AnalysisStatus::noSource},
+    {"SaidBeforeASingularSystem", [] { return NetlistBuilder().add("R", {1, 2}, {1}).netlist(); },
+     AnalysisStatus::noSource},
+    {"AVoltageSourceOfZeroCounts",
+     [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("V", {1, 0}, {0}).netlist(); }, AnalysisStatus::solved},
+    {"ACurrentSourceOfZeroCounts",
+     [] { return NetlistBuilder().add("R", {1, 0}, {1}).add("I", {0, 1}, {0}).netlist(); }, AnalysisStatus::solved},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IndependentSources, testing::ValuesIn(sourceCases),
                          [](const auto& info) { return info.param.title; });
 
 // An E source whose output and control share a node: V(3) = 2 (V(3) - V(1)) with

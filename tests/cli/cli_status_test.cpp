@@ -94,8 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"results", "many_nodes.cir"}, "Too many nodes", true},
                       FailureCase{{"solve", "many_nodes.cir", "1000"}, "Too many nodes", false},
                       FailureCase{{"spice", "many_nodes.cir"}, "Too many nodes", false},
-                      FailureCase{{"solve", "floating.cir", "1000"}, "Singular system", false},
-                      FailureCase{{"results", "floating.cir"}, "Singular system", true},
+                      FailureCase{{"solve", "no_source.cir", "1000"}, "No source", false},
+                      FailureCase{{"results", "no_source.cir"}, "No source", true},
+                      FailureCase{{"solve", "floating.cir", "1000"}, "No ground", false},
+                      FailureCase{{"results", "floating.cir"}, "No ground", true},
+                      FailureCase{{"solve", "floating_node.cir", "1000"}, "Floating node : R2", false},
+                      FailureCase{{"results", "floating_node.cir"}, "Floating node : R2", true},
+                      FailureCase{{"solve", "shorted_source.cir", "1000"}, "Shorted source : V1", false},
+                      FailureCase{{"solve", "source_loop.cir", "1000"}, "Source loop : V1", false},
+                      // L and C cancel at 100 rad/s exactly: no cause in the connections
+                      FailureCase{{"solve", "resonance.cir", "100"}, "Singular system", false},
                       FailureCase{{"solve", "bad_trafo.cir", "1000"}, "Invalid Trafo : N1", false},
                       FailureCase{{"results", "bad_trafo.cir"}, "Invalid Trafo : N1", true},
                       FailureCase{{"results", "bad_sweep.cir"}, "Invalid data", false},
@@ -104,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"spice", "divider.cir"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "2e10"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "-5e-7"}, "Invalid data", false}));
+
+TEST(CliStatus, ACircuitSingularAtOneFrequencySolvesAtAnother) {
+    const test::CliRun run = runCli({"solve", cliFixture("resonance.cir"), "99"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind(" 9.9000000000E+01", 0), 0u) << run.out;
+}
 
 TEST(CliStatus, WhatCanBeDoneWithoutTheAnalysisSucceeds) {
     for (const char* command : {"save", "netlist"}) {

@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 37, 18},
+    {TextTableId::Message, "MessageTable", 42, 18},
     {TextTableId::Label, "LabelTable", 51, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
@@ -83,6 +83,11 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 35, "Nó em analise", "Analysis Node"},
     {TextTableId::Message, 36, "freq. específica", "specific freq."},
     {TextTableId::Message, 37, "Trafo inválido", "Invalid Trafo"},
+    {TextTableId::Message, 38, "Sem fonte", "No source"},
+    {TextTableId::Message, 39, "Sem terra", "No ground"},
+    {TextTableId::Message, 40, "Nó flutuante", "Floating node"},
+    {TextTableId::Message, 41, "Malha de fontes", "Source loop"},
+    {TextTableId::Message, 42, "Fonte em curto", "Shorted source"},
     {TextTableId::Label, 1, "Atenção", "Attention"},
     {TextTableId::Label, 6, "Frequência", "Frequency"},
     {TextTableId::Label, 12, " Hz", " Hz"},

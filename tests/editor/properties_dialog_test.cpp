@@ -109,26 +109,49 @@ TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
     }
 }
 
-TEST(PropertiesDialog, EscapeBringsBackTheRejectedTextWhichIsRejectedAgain) {
-    Rig rig;
-    int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
-    clickAt(rig);
-    test::choose(rig, 1);
-    test::typeIntoField(rig, "1e10");
-    test::dismissMessage(rig);
-    test::waitForDialog(rig);
-    rig.backend.text("5").key(27).call([&] {
-        EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e10") << "the element holds the rejected text";
-        EXPECT_TRUE(rig.ctx.state.invalidData);
-    });
-    test::dismissMessage(rig);
-    test::waitForDialog(rig);
-    rig.backend.keys({8, 8}).text("9").key(13);  // "1e9"
-    test::choose(rig, Ok);
-    editElement(rig.ctx, i);
-    EXPECT_TRUE(rig.backend.scriptDone());
-    EXPECT_EQ(rig.ctx.circuit.element(i).params[0], "1e9");
-    EXPECT_EQ(rig.backend.beeps(), 2);
+TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
+    struct Case {
+        const char* name;
+        int type;
+        int field;
+        std::vector<std::string> rejected;  // typed and rejected, in turn
+        std::string accepted;               // the value before the edit
+        std::string shownLine;              // the value's line when the dialog shows again
+    } cases[] = {
+        {"one rejected value", 1, 1, {"1e10"}, "1000", "R : 1000"},
+        {"two rejected values", 1, 1, {"1e10", "--5"}, "1000", "R : 1000"},
+        {"the source's type", 11, 2, {"DC"}, "AC", "Type : AC"},
+        {"nothing rejected", 1, 1, {}, "1000", "R : 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        int i = addElement(rig.ctx, c.type, at(70, 70), at(71, 70));
+        std::string& param = rig.ctx.circuit.element(i).params[static_cast<size_t>(c.field - 1)];
+        if (c.type == 1) param = "1000";
+        clickAt(rig);
+        test::choose(rig, c.field);
+        for (const std::string& text : c.rejected) {
+            test::typeIntoField(rig, text);
+            test::dismissMessage(rig);
+        }
+        test::waitForDialog(rig);
+        rig.backend.call([&] {
+            // Meanwhile the element holds the text last rejected, which the field offers for mending.
+            EXPECT_EQ(param, c.rejected.empty() ? c.accepted : c.rejected.back());
+            EXPECT_EQ(rig.ctx.state.invalidData, !c.rejected.empty());
+        });
+        rig.backend.text("5").key(27);
+        test::waitForDialogWith(rig, Ok);
+        rig.backend.call([&] { EXPECT_EQ(rig.ctx.gfx.dialogs.item(c.field + 2).text, c.shownLine); });
+        test::choose(rig, Ok);
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone());
+        EXPECT_EQ(param, c.accepted);
+        EXPECT_FALSE(rig.ctx.state.invalidData);
+        EXPECT_FALSE(rig.ctx.state.circuitChanged);
+        EXPECT_EQ(rig.backend.beeps(), static_cast<int>(c.rejected.size()));
+    }
 }
 
 TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {

@@ -246,13 +246,16 @@ TEST(ResultsFile, ASingularPointHasNoLineAndTheSweepGoesOn) {
     EXPECT_FALSE(l.state.singularSystem);  // the last point was solved
 }
 
-TEST(ResultsFile, ACircuitSingularEverywhereGivesAnEmptyTable) {
+// Its connections make it singular at every frequency: the sweep stops at the first
+// point with the cause, rather than going through points that cannot solve.
+TEST(ResultsFile, ACircuitSingularEverywhereGivesAnEmptyTableAndItsCause) {
     Loaded l;
     l.read(NoGround + ZeroToTenByFive);
     const Table t = resultsOf(l);
     EXPECT_EQ(t.bytes, "T\r\n\r\n" + EnglishHertzHeader + "\r\n\r\nEnd\r\n");
-    EXPECT_EQ(t.outcome.singularPoints, 3);
-    EXPECT_TRUE(l.state.singularSystem);
+    EXPECT_EQ(t.outcome.status, ResultsStatus::stopped);
+    EXPECT_EQ(t.outcome.analysis.status, AnalysisStatus::noGround);
+    EXPECT_EQ(t.outcome.singularPoints, 0);
 }
 
 TEST(ResultsFile, TooManyNodesGiveTheHeaderAndTheEndOnly) {
@@ -291,7 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResultsAnalysisStop,
     ::testing::Values(StoppingCase{"transformerAtZeroHertz", Transformer, AnalysisStatus::invalidTransformer, "N1",
                                    {-5}},
-                      StoppingCase{"gyratorOfZeroOhm", ZeroGyrator, AnalysisStatus::invalidParameter, "Y1", {}}));
+                      StoppingCase{"gyratorOfZeroOhm", ZeroGyrator, AnalysisStatus::invalidParameter, "Y1", {}},
+                      StoppingCase{"noSource", "R1  257  259  1000\r\n=  515  259\r\n", AnalysisStatus::noSource,
+                                   "", {}},
+                      StoppingCase{"sourceShortedByAZeroResistor",
+                                   Source + "R1  257  259  0\r\nR2  257  258  1\r\n!NO 2\r\n",
+                                   AnalysisStatus::shortedSource, "V1", {}}));
 
 class ResultsRefused : public ::testing::TestWithParam<std::string> {};
 

@@ -262,7 +262,9 @@ TEST(SpecificFrequency, CalculateWithoutElementsOnlyClosesTheDialog) {
     EXPECT_FALSE(rig.ctx.plot.columns[64].valid);
 }
 
-TEST(SpecificFrequency, TooManyNodesOrASingularPointGiveTheirMessageAndNoReadout) {
+TEST(SpecificFrequency, CircuitsWithoutAnAnswerGiveTheirMessageAndNoReadout) {
+    using test::at;
+    using test::place;
     struct Case {
         const char* name;
         std::function<void(Context&)> build;
@@ -270,8 +272,29 @@ TEST(SpecificFrequency, TooManyNodesOrASingularPointGiveTheirMessageAndNoReadout
     } cases[] = {
         {"too many nodes", [](Context& c) { test::resistorChain(c, 38); }, "Too many nodes"},
         {"no ground", [](Context& c) {
-             test::place(c.circuit, test::VoltageSource, {test::at(2, 5), test::at(2, 3)}, {"1", "AC"});
-             test::place(c.circuit, test::Resistor, {test::at(2, 5), test::at(2, 3)}, {"1"});
+             place(c.circuit, test::VoltageSource, {at(2, 5), at(2, 3)}, {"1", "AC"});
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"});
+         },
+         "No ground"},
+        {"no source", [](Context& c) {
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"});
+             test::ground(c.circuit, at(2, 3));
+         },
+         "No source"},
+        {"a source shorted by a wire", [](Context& c) {
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"});
+             place(c.circuit, test::VoltageSource, {at(2, 5), at(4, 5)}, {"1", "AC"}, "V1");
+             place(c.circuit, test::Wire, {at(2, 5), at(4, 5)}, {});
+             test::ground(c.circuit, at(2, 3));
+         },
+         "Shorted source : V1"},
+        {"L and C cancelling at the frequency", [](Context& c) {
+             place(c.circuit, test::CurrentSource, {at(2, 3), at(2, 5)}, {"1", "AC"});
+             place(c.circuit, test::Inductor, {at(2, 5), at(2, 3)}, {"0.01"});
+             place(c.circuit, test::Capacitor, {at(2, 5), at(2, 3)}, {"0.01"});
+             test::ground(c.circuit, at(2, 3));
+             c.settings.frequencyUnit = FrequencyUnit::radiansPerSecond;
+             c.settings.specificFrequency = 100;
          },
          "Singular system"},
     };

@@ -11,7 +11,7 @@ namespace tirenka::test {
 
 enum TypeNumber : uint8_t {
     Resistor = 1, Inductor = 2, Capacitor = 3, Transformer = 4, Gyrator = 5,
-    VoltageSource = 11, CurrentSource = 12, Vcvs = 13, Ground = 17,
+    VoltageSource = 11, CurrentSource = 12, Vcvs = 13, Ground = 17, Wire = 18,
 };
 
 inline GridPos at(int column, int row) { return makeGridPos(column, row); }

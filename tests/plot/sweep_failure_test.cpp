@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/ui/analysis_command.h"
+#include "core/codepage860.h"
 #include "plot/plot_fixture.h"
 #include "plot/plot_layout.h"
 #include "support/ui/dialog_driver.h"
@@ -192,6 +193,71 @@ TEST(SweepFailure, InvalidElementsStopTheSweepAtTheFirstPointAfterTheirMessage) 
         EXPECT_EQ(lastMessage(rig), c.message);
         EXPECT_TRUE(validColumns(rig.ctx).empty());
         EXPECT_FALSE(rig.ctx.state.editorMode);
+        for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 0, 437, plotColour::Curve), 0) << x;
+    }
+}
+
+// Circuits that no frequency can solve: the sweep stops at its first point with the
+// message that says why, in the user's language, and draws no curve.
+TEST(SweepFailure, CircuitsThatNoFrequencySolvesStopAtTheFirstPointWithTheirCause) {
+    struct Case {
+        const char* name;
+        std::function<void(Context&)> build;
+        Language language;
+        std::string message;  // UTF-8
+        bool singular;        // the elimination was reached and failed
+    } cases[] = {
+        {"no source",
+         [](Context& c) {
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"}, "R1");
+             ground(c.circuit, at(2, 3));
+         },
+         Language::English, "No source", false},
+        {"no source, in Portuguese",
+         [](Context& c) {
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"}, "R1");
+             ground(c.circuit, at(2, 3));
+         },
+         Language::Portuguese, "Sem fonte", false},
+        {"no ground",
+         [](Context& c) {
+             place(c.circuit, test::VoltageSource, {at(2, 5), at(2, 3)}, {"1", "AC"}, "V1");
+             place(c.circuit, test::Resistor, {at(2, 5), at(2, 3)}, {"1"}, "R1");
+             c.settings.analysisNode = 1;
+         },
+         Language::Portuguese, "Sem terra", true},
+        {"a resistor on nodes of its own",
+         [](Context& c) {
+             rcLowPass(c);
+             place(c.circuit, test::Resistor, {at(8, 5), at(8, 3)}, {"1"}, "R2");
+         },
+         Language::Portuguese, "Nó flutuante : R2", true},
+        {"a wire across the source",
+         [](Context& c) {
+             rcLowPass(c);
+             place(c.circuit, test::Wire, {at(2, 5), at(2, 3)}, {});
+             c.settings.analysisNode = 1;
+         },
+         Language::English, "Shorted source : V1", true},
+        {"a controlled source across the source",
+         [](Context& c) {
+             rcLowPass(c);
+             place(c.circuit, test::Vcvs, {at(2, 5), at(2, 3), at(4, 5), at(4, 3)}, {"2"}, "E1");
+         },
+         Language::English, "Source loop : E1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.ctx.settings.language = c.language;
+        c.build(rig.ctx);
+        answerOneMessage(rig);
+        plot(rig);
+        EXPECT_EQ(rig.backend.beeps(), 1);
+        EXPECT_EQ(lastMessage(rig), utf8ToCp860(c.message));
+        EXPECT_EQ(rig.ctx.state.singularSystem, c.singular);
+        EXPECT_TRUE(validColumns(rig.ctx).empty());
+        EXPECT_FALSE(rig.ctx.plot.sweepComplete);
         for (int x = 65; x <= 615; ++x) ASSERT_EQ(countInColumn(rig.screen, x, 0, 437, plotColour::Curve), 0) << x;
     }
 }

@@ -30,12 +30,14 @@ std::vector<int> typed(const std::string& s) {
     return codes;
 }
 
-std::string edit(Rig& rig, const Edit& e) {
+// The text after the edit; `entered` tells whether Enter ended it.
+std::string edit(Rig& rig, const Edit& e, bool& entered) {
     for (const auto& group : e.keys) rig.backend.keys(group);
     std::string text = e.initial;
-    editTextField(rig.ctx.gfx, 220, 200, "Field", text, e.protectedLength, e.maxLength, e.allowed);
+    entered = editTextField(rig.ctx.gfx, 220, 200, "Field", text, e.protectedLength, e.maxLength, e.allowed);
     return text;
 }
+
 
 TEST(TextField, EditsByTheRulesOfTheField) {
     const CharSet name = fileNameChars();
@@ -61,7 +63,9 @@ TEST(TextField, EditsByTheRulesOfTheField) {
     };
     for (const Edit& e : cases) {
         Rig rig;
-        EXPECT_EQ(edit(rig, e), e.result) << e.name;
+        bool entered = false;
+        EXPECT_EQ(edit(rig, e, entered), e.result) << e.name;
+        EXPECT_EQ(entered, e.keys.back().back() == key::Enter) << e.name;
         EXPECT_TRUE(rig.backend.scriptDone()) << e.name;
     }
 }

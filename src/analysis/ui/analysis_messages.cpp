@@ -31,17 +31,21 @@ void showTooManyNodes(Graphics& g, Language language) {
 }
 
 void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& outcome) {
+    const auto centred = [&](const std::string& script) { showError(g, language, BoxX, BoxY, script, true); };
     switch (outcome.status) {
         case AnalysisStatus::solved: return;
         case AnalysisStatus::singularSystem:
             showError(g, language, BoxX, BoxY, item(messageEntry::SingularSystem, language), false);
             return;
-        case AnalysisStatus::invalidTransformer:
-            showError(g, language, BoxX, BoxY, naming(messageEntry::InvalidTrafo, language, outcome), true);
-            return;
+        case AnalysisStatus::invalidTransformer: centred(naming(messageEntry::InvalidTrafo, language, outcome)); return;
         case AnalysisStatus::invalidParameter:
-            showError(g, language, BoxX, BoxY, naming(messageEntry::InvalidParameter, language, outcome), true);
+            centred(naming(messageEntry::InvalidParameter, language, outcome));
             return;
+        case AnalysisStatus::noSource: centred(item(messageEntry::NoSource, language)); return;
+        case AnalysisStatus::noGround: centred(item(messageEntry::NoGround, language)); return;
+        case AnalysisStatus::floatingNode: centred(naming(messageEntry::FloatingNode, language, outcome)); return;
+        case AnalysisStatus::sourceLoop: centred(naming(messageEntry::SourceLoop, language, outcome)); return;
+        case AnalysisStatus::shortedSource: centred(naming(messageEntry::ShortedSource, language, outcome)); return;
     }
 }
 

@@ -12,9 +12,10 @@ namespace tirenka {
 // "Muitos nós"/"Too many nodes", centred.
 void showTooManyNodes(Graphics& g, Language language);
 
-// "Sistema singular"/"Singular system" at the main dialog place; "Trafo inválido"/"Invalid Trafo"
-// or "Parâmetro inválido"/"Invalid parameter", then " : " and the element's name,
-// centred. Nothing for a solved point.
+// "Sistema singular"/"Singular system" at the main dialog place; every other failure
+// centred there: "Sem fonte"/"No source", "Sem terra"/"No ground", or a text naming
+// the element after " : " ("Invalid Trafo", "Invalid parameter", "Floating node",
+// "Source loop", "Shorted source"). Nothing for a solved point.
 void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& outcome);
 
 // "Dado inválido"/"Invalid data": a setting that cannot be used.

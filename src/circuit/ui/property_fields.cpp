@@ -41,17 +41,29 @@ ParameterPrompt promptFor(const Context& ctx, int type, int j) {
     return {"   " + parseTemplateField(type, j).name + " :   ", numberChars(), false};
 }
 
-// Asks until the text is acceptable; the element holds each rejected text meanwhile.
+// Notes the check of the text in the state flags; true when it passes.
+bool checkValue(Context& ctx, const std::string& param, const ParameterPrompt& prompt) {
+    const bool ok = prompt.signalType ? checkSignalTypeText(param) : checkParamText(param);
+    if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
+    ctx.state.invalidData = !ok;
+    return ok;
+}
+
+// Asks until the text is acceptable; the element holds each rejected text meanwhile, and
+// the field offers it for mending. Escape gives up the edit: the element gets back the
+// text it had before, the last one accepted.
 void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, const PointerReading& at) {
+    const std::string accepted = param;
     for (;;) {
         std::string edited = param;
-        editTextField(ctx.gfx, at.x + FieldShift, at.y, prompt.title, edited, 0, static_cast<int>(ParamTextMax),
-                      prompt.allowed);
+        if (!editTextField(ctx.gfx, at.x + FieldShift, at.y, prompt.title, edited, 0, static_cast<int>(ParamTextMax),
+                           prompt.allowed)) {
+            param = accepted;
+            checkValue(ctx, param, prompt);
+            return;
+        }
         param = edited.substr(0, ParamTextMax);
-        const bool ok = prompt.signalType ? checkSignalTypeText(param) : checkParamText(param);
-        if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
-        ctx.state.invalidData = !ok;
-        if (ok) return;
+        if (checkValue(ctx, param, prompt)) return;
         showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, labelEntry::Error),
                     "01" + messageText(ctx, messageEntry::InvalidParameter), false);
     }
