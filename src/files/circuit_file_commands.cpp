@@ -1,5 +1,6 @@
 #include "files/circuit_file_commands.h"
 
+#include "analysis/ui/node_following.h"
 #include "files/file_command_texts.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
@@ -83,6 +84,7 @@ LoadOutcome loadNamedCircuit(Context& ctx) {
 }
 
 void saveCircuitFile(Context& ctx, SavedFile kind) {
+    renumberNodes(ctx);  // the file keeps the analysis node where the user sees it
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;

@@ -1,6 +1,7 @@
 #include "files/results_command.h"
 
 #include "analysis/ui/analysis_messages.h"
+#include "analysis/ui/node_following.h"
 #include "files/file_command_texts.h"
 #include "files/progress_box.h"
 #include "files/results_file.h"
@@ -50,6 +51,7 @@ std::string resultsSizeQuestion(const Context& ctx) {
 }
 
 void saveResultsFile(Context& ctx) {
+    renumberNodes(ctx);  // the table is of the node the user sees
     if (!sizeAccepted(ctx)) return;
     std::string& name = ctx.state.fileName;
     std::optional<std::string> path = chooseSaveTarget(ctx, name, ResultsExtension);

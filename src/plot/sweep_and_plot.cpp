@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/ui/node_following.h"
 #include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
@@ -45,8 +46,9 @@ bool nodesReady(Context& ctx) {
     if (!ctx.state.nodesNumbered || ctx.state.tooManyNodes) {
         showWaitBox(ctx.gfx, ctx.settings.language,
                     text(TextTableId::Message, messageEntry::PreProcessing, ctx.settings.language));
-        numberCircuitNodes(ctx.circuit, ctx.state);
+        const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
         closeWaitBox(ctx.gfx);
+        followAnalysisNode(ctx, numbering);
     }
     if (!ctx.state.tooManyNodes) return true;
     showTooManyNodes(ctx.gfx, ctx.settings.language);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/ui/node_following.h"
+
 namespace tirenka {
 
 void applyRestartSet(Context& ctx) {
@@ -11,6 +13,7 @@ void applyRestartSet(Context& ctx) {
     ctx.circuit.clear();
     ctx.circuit.componentCount = 0;
     ctx.circuit.nodeCount = 0;
+    forgetAnalysisNodePlace(ctx);
     resetSweepNumbers(ctx.settings);
     EditorState start;
     ctx.editor.currentType = start.currentType;

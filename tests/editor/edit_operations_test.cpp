@@ -182,10 +182,11 @@ TEST(EditTracking, EachEditMarksWhatItMakesOutOfDate) {
         std::function<void(Context&)> edit;
         Flags after;
     } cases[] = {
+        // The analysis node is found again at the next numbering, not reset here.
         {"place", [](Context& c) { clickEdge(c, at(80, 80), at(81, 80)), placeElement(c); },
-         {true, false, false, 1, 1}},
+         {true, false, false, 3, 0}},
         {"delete", [](Context& c) { clickEdge(c, at(70, 70), at(71, 70)), deleteElementAtClick(c); },
-         {true, false, false, 1, 1}},
+         {true, false, false, 3, 0}},
         {"reflect", [](Context& c) { clickEdge(c, at(70, 70), at(71, 70)), reflectElementAtClick(c); },
          {true, false, false, 3, 0}},
         {"invert", [](Context& c) { invertElement(c, 2); }, {true, false, false, 3, 0}},
@@ -199,7 +200,6 @@ TEST(EditTracking, EachEditMarksWhatItMakesOutOfDate) {
         addElement(ctx, 4, at(75, 75), at(75, 76), at(76, 75));
         ctx.state.resultsValid = ctx.state.nodesNumbered = true;
         ctx.settings.analysisNode = 3;
-        test::dismissMessage(rig);
         c.edit(ctx);
         Flags after{ctx.state.circuitChanged, ctx.state.resultsValid, ctx.state.nodesNumbered,
                     ctx.settings.analysisNode, rig.backend.beeps()};

@@ -162,9 +162,9 @@ TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
         bool circuitChanged, resultsValid, nodesNumbered;
         double analysisNode;
     } cases[] = {
-        {"resistor 1000 to 0", 1, "0", true, false, false, 1},
+        {"resistor 1000 to 0", 1, "0", true, false, false, 3},
         {"resistor 1000 to 2000", 1, "2000", true, false, true, 3},
-        {"inductor 1000 to 0", 2, "0", true, false, false, 1},
+        {"inductor 1000 to 0", 2, "0", true, false, false, 3},
         {"capacitor 1000 to 0: no short", 3, "0", true, false, true, 3},
         {"the same text again", 1, "1000", false, true, true, 3},
         {"Enter without typing", 1, nullptr, false, true, true, 3},
@@ -184,7 +184,6 @@ TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
             test::waitForDialog(rig);
             rig.backend.key(13);
         }
-        if (c.analysisNode == 1) test::dismissMessage(rig);  // "Nodes changed"
         test::choose(rig, Ok);
         editElement(ctx, i);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/ui/node_following.h"
 #include "analysis/ui/analysis_dialog.h"
 #include "analysis/ui/analysis_messages.h"
 #include "circuit/ui/editor_buttons.h"
@@ -17,7 +18,7 @@ namespace {
 // changed: it is believed only when numbering the circuit as it is now says it again.
 bool tooManyNodes(Context& ctx) {
     if (!ctx.state.tooManyNodes || ctx.circuit.elementCount() == 0) return false;
-    numberCircuitNodes(ctx.circuit, ctx.state);
+    renumberNodes(ctx);
     return ctx.state.tooManyNodes;
 }
 

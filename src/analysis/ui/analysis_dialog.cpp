@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "analysis/ui/node_following.h"
 #include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
@@ -78,7 +79,7 @@ void calculate(Context& ctx, SavedRegion& dialog) {
         closeDialog(ctx.gfx, dialog);
         return;
     }
-    numberCircuitNodes(ctx.circuit, ctx.state);
+    renumberNodes(ctx);
     if (ctx.state.tooManyNodes) {
         closeDialog(ctx.gfx, dialog);
         showTooManyNodes(ctx.gfx, ctx.settings.language);

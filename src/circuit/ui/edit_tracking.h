@@ -1,7 +1,7 @@
 #pragma once
 // The bookkeeping every edit of the circuit does: the circuit is marked changed, the
 // results and the node numbers go out of date, and where the nodes may have moved the
-// analysis node goes back to 1.
+// analysis node's place is remembered, for the next numbering to follow it.
 #include "shell/context.h"
 
 namespace tirenka {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/ui/node_following.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
@@ -58,8 +59,9 @@ void drawGroundLabel(Context& ctx, ScreenPoint at) {
 
 void numberNodesWithWaitBox(Context& ctx) {
     showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::NumberingNodes));
-    numberCircuitNodes(ctx.circuit, ctx.state);
+    const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
     closeWaitBox(ctx.gfx);
+    followAnalysisNode(ctx, numbering);
 }
 
 }  // namespace

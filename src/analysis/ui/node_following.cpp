@@ -1,0 +1,51 @@
+#include "analysis/ui/node_following.h"
+
+#include "analysis/analysis_setup.h"
+#include "analysis/node_place.h"
+#include "core/number_format.h"
+#include "shell/toolbar_spinners.h"
+
+namespace tirenka {
+
+namespace {
+
+void moveToPlace(Context& ctx, const NodePlace& place) {
+    if (const std::optional<int> node = nodeAtPlace(ctx.circuit, place)) {
+        ctx.settings.analysisNode = *node;
+        showAnalysisNode(ctx, SpinnerMode::Draw);
+    } else {
+        resetAnalysisNode(ctx);
+    }
+}
+
+}  // namespace
+
+void rememberAnalysisNodePlace(Context& ctx) {
+    if (!ctx.state.nodesNumbered || ctx.analysis.analysisNodePlace) return;
+    if (!analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) return;
+    const int node = static_cast<int>(roundHalfAway(ctx.settings.analysisNode));
+    ctx.analysis.analysisNodePlace = placeOfNode(ctx.circuit, node);
+}
+
+void forgetAnalysisNodePlace(Context& ctx) { ctx.analysis.analysisNodePlace.reset(); }
+
+std::optional<NodeNumbering> renumberNodes(Context& ctx) {
+    const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
+    followAnalysisNode(ctx, numbering);
+    return numbering;
+}
+
+void followAnalysisNode(Context& ctx, const std::optional<NodeNumbering>& numbering) {
+    std::optional<NodePlace>& place = ctx.analysis.analysisNodePlace;
+    if (!place) return;
+    // Too many nodes leave no numbers to find the place by; the next numbering tries again.
+    if (numbering && !numbering->nodesNumbered) return;
+    const NodePlace kept = *place;
+    place.reset();
+    if (numbering)
+        moveToPlace(ctx, kept);
+    else
+        resetAnalysisNode(ctx);  // every element is gone
+}
+
+}  // namespace tirenka
