@@ -2,6 +2,7 @@
 
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/node_following.h"
+#include "analysis/netlist.h"
 #include "files/file_command_texts.h"
 #include "files/progress_box.h"
 #include "files/results_file.h"
@@ -52,6 +53,11 @@ std::string resultsSizeQuestion(const Context& ctx) {
 
 void saveResultsFile(Context& ctx) {
     renumberNodes(ctx);  // the table is of the node the user sees
+    // A table of nothing but zeros is no result: say why before a file is named.
+    if (!hasIndependentSource(buildNetlist(ctx.circuit))) {
+        showAnalysisFailure(ctx.gfx, ctx.settings.language, {AnalysisStatus::noSource, {}});
+        return;
+    }
     if (!sizeAccepted(ctx)) return;
     std::string& name = ctx.state.fileName;
     std::optional<std::string> path = chooseSaveTarget(ctx, name, ResultsExtension);

@@ -151,6 +151,16 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     EXPECT_EQ(rig.ctx.state.filePath, (dir / "SWEEP.RES").string());
 }
 
+// No file is named for a table that could hold nothing but zeros.
+TEST_F(FileCommands, AResultsFileOfACircuitWithoutSourceIsRefusedFirst) {
+    addResistor();
+    test::dismissMessage(rig);  // "No source"
+    saveResultsFile(rig.ctx);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "No source");
+}
+
 TEST_F(FileCommands, AResultsFileOfMoreThanAHundredThousandLinesIsAskedFor) {
     addResistor();
     addSourceAndGround(rig);
