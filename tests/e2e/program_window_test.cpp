@@ -228,6 +228,7 @@ TEST(ProgramStartUp, WithoutADisplayItNeedsAVgaAndAMouseAndFails) {
         std::string folder = outputPath(std::string("e2e/no-display/") + c.name + "/");
         c.environment.push_back({"WAYLAND_DISPLAY", std::nullopt});
         c.environment.push_back({"SDL_AUDIODRIVER", "dummy"});
+        c.environment.push_back(leakSuppressions());
         ChildProcess program;
         std::string error;
         Launch launch{{ProgramPath}, c.environment, folder, folder + "stdout.txt", folder + "stderr.txt", -1, -1};

@@ -82,14 +82,18 @@ bool XSession::startProgram(ChildProcess& program, const std::string& path, cons
     return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error, arguments);
 }
 
+// A sanitized program's leak check sees the program's own memory, apart from the system
+// libraries named in the suppressions.
+std::pair<std::string, std::optional<std::string>> leakSuppressions() {
+    return {"LSAN_OPTIONS", "suppressions=" + LeakSuppressions};
+}
+
 bool XSession::startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
                               const std::string& outputFile, const std::string& errorFile, std::string& error,
                               const std::vector<std::string>& arguments) const {
     EnvironmentChanges environment = this->environment();
     environment.push_back({"SDL_AUDIODRIVER", "dummy"});
-    // A sanitized program's leak check sees the program's own memory, apart from the
-    // system libraries named in the suppressions.
-    environment.push_back({"LSAN_OPTIONS", "suppressions=" + LeakSuppressions});
+    environment.push_back(leakSuppressions());
     std::vector<std::string> command{path};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return program.start(Launch{command, environment, workingDirectory, outputFile, errorFile, -1, -1}, error);

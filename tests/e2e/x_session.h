@@ -18,6 +18,9 @@ struct WindowGeometry {
     int height = 0;
 };
 
+// The environment entry that gives a sanitized program its leak suppressions.
+std::pair<std::string, std::optional<std::string>> leakSuppressions();
+
 class XSession {
 public:
     static constexpr int ScreenWidth = 1920;
