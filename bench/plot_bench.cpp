@@ -1,5 +1,6 @@
-// The analysis button on a circuit of 38 nodes at resolution 1: from the press to the
-// last segment drawn, headless (551 solves, the axes, the curves and the marks).
+// The plot of a circuit of 38 nodes at resolution 1, headless: the analysis button from
+// the press to the last segment drawn (551 solves, the axes, the curves and the marks),
+// the toolbar pairs that draw it again, and the cursor between computed columns.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,7 +8,9 @@
 #include "analysis/ui/analysis_command.h"
 #include "circuit/element_library.h"
 #include "platform/headless_backend.h"
+#include "plot/plot_cursor.h"
 #include "shell/context.h"
+#include "shell/toolbar.h"
 
 namespace tirenka::bench {
 namespace {
@@ -38,22 +41,82 @@ void drawLadder(Context& ctx) {
     ctx.settings.finalFrequency = 1e5;
 }
 
-void analysisButtonOnA38NodeLadder(benchmark::State& state) {
+struct LadderProgram {
     platform::Screen screen;
     platform::HeadlessBackend backend;
-    backend.onExhausted = [] {};  // nobody touches the mouse: every poll finds nothing
-    Context ctx(screen, backend);
-    std::string reason;
-    ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason);
-    drawLadder(ctx);
-    for (auto _ : state) {
-        ctx.state.resultsValid = false;  // every point solved
-        analysisButtonClicked(ctx);
+    Context ctx{screen, backend};
+
+    LadderProgram() {
+        backend.onExhausted = [] {};  // nobody touches the mouse: every poll finds nothing
+        std::string reason;
+        ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason);
+        drawLadder(ctx);
     }
-    if (ctx.circuit.nodeCount != Nodes || !ctx.plot.sweepComplete || !ctx.plot.columns[615].valid)
-        state.SkipWithError("the sweep did not reach column 615 on 38 nodes");
+    bool plotWhole() const {
+        return ctx.circuit.nodeCount == Nodes && ctx.plot.sweepComplete && ctx.state.resultsValid &&
+               !ctx.state.editorMode && ctx.plot.columns[615].valid;
+    }
+};
+
+void analysisButtonOnA38NodeLadder(benchmark::State& state) {
+    LadderProgram program;
+    for (auto _ : state) {
+        program.ctx.state.resultsValid = false;  // every point solved
+        analysisButtonClicked(program.ctx);
+    }
+    if (!program.plotWhole()) state.SkipWithError("the sweep did not reach column 615 on 38 nodes");
 }
 BENCHMARK(analysisButtonOnA38NodeLadder)->Unit(benchmark::kMillisecond);
+
+// Presses of the two sides of a pair in turn over the plot of the ladder.
+void pressInTurn(benchmark::State& state, LadderProgram& program, Control first, Control second) {
+    bool onFirst = false;
+    for (auto _ : state) {
+        onFirst = !onFirst;
+        toolbarControl(onFirst ? first : second).press(program.ctx);
+    }
+    if (!program.plotWhole()) state.SkipWithError("the redraw did not reach column 615 on 38 nodes");
+}
+
+// "Vt"/"dB": A-MAX and A-MIN carried into the other unit and the plot drawn again from
+// the table, without a solve.
+void unitButtonRedrawsA38NodePlot(benchmark::State& state) {
+    LadderProgram program;
+    analysisButtonClicked(program.ctx);
+    const double module = program.ctx.plot.columns[400].module;
+    program.ctx.circuit.element(4).params[0] = "2e-7";  // the first capacitor: seen only by a solve
+    pressInTurn(state, program, Control::Volt, Control::Decibel);
+    if (program.ctx.plot.columns[400].module != module) state.SkipWithError("the redraw solved a column");
+}
+BENCHMARK(unitButtonRedrawsA38NodePlot)->Unit(benchmark::kMillisecond);
+
+// "Lg"/"Ln": every column but the first is a new frequency and is solved.
+void axisButtonRedrawsA38NodePlot(benchmark::State& state) {
+    LadderProgram program;
+    analysisButtonClicked(program.ctx);
+    pressInTurn(state, program, Control::Linear, Control::Logarithmic);
+}
+BENCHMARK(axisButtonRedrawsA38NodePlot)->Unit(benchmark::kMillisecond);
+
+// The cursor over a column the sweep did not compute (resolution 10): one solve and the
+// line drawn, each time on a column not yet solved.
+void cursorOnAColumnBetweenComputedOnes(benchmark::State& state) {
+    LadderProgram program;
+    Context& ctx = program.ctx;
+    ctx.settings.resolution = 10;
+    analysisButtonClicked(ctx);
+    ctx.pointer.y = 300;
+    int x = 66;
+    for (auto _ : state) {
+        ctx.pointer.x = x;
+        ctx.plot.columns.invalidate(x, x);
+        plotPointerHandler(ctx);
+        x = x == 614 ? 66 : x + 1;
+    }
+    if (ctx.plot.cursor.column == 0 || !ctx.plot.columns[ctx.plot.cursor.column].valid)
+        state.SkipWithError("the cursor found no column");
+}
+BENCHMARK(cursorOnAColumnBetweenComputedOnes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tirenka::bench

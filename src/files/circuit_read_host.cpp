@@ -4,10 +4,17 @@
 
 namespace tirenka {
 
-void SettingsReadHost::selectFrequencyUnit(FrequencyUnit unit) { chooseFrequencyUnit(settings_, state_, unit); }
+// A file's unit and axis come with its circuit, whose results are not yet computed.
+void SettingsReadHost::selectFrequencyUnit(FrequencyUnit unit) {
+    chooseFrequencyUnit(settings_, unit);
+    state_.resultsValid = false;
+}
 
 void SettingsReadHost::selectModuleUnit(ModuleUnit unit) { chooseModuleUnit(settings_, unit); }
 
-void SettingsReadHost::selectFrequencyAxis(AxisScale axis) { chooseFrequencyAxis(settings_, state_, axis); }
+void SettingsReadHost::selectFrequencyAxis(AxisScale axis) {
+    chooseFrequencyAxis(settings_, axis);
+    state_.resultsValid = false;
+}
 
 }  // namespace tirenka

@@ -32,8 +32,9 @@ public:
     virtual InvalidDataChoice onInvalidData(const InvalidDataReport& report) = 0;
 };
 
-// Makes the choices as the buttons do, without drawing anything: the value, the
-// results going out of date, and a logarithmic axis never starting at 0.
+// Makes the choices as the buttons do, without drawing anything: the value and a
+// logarithmic axis never starting at 0; a file's unit or axis also puts the results
+// out of date, as they belong to the circuit it replaces.
 class SettingsReadHost : public CircuitReadHost {
 public:
     SettingsReadHost(Settings& settings, ProgramState& state) : settings_(settings), state_(state) {}

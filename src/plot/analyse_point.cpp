@@ -2,12 +2,14 @@
 
 #include "analysis/point_analysis.h"
 #include "analysis/ui/analysis_messages.h"
+#include "plot/plot_layout.h"
 
 namespace tirenka {
 
 bool analysePoint(Context& ctx, int x, double f) {
     SweepColumn& column = ctx.plot.columns[x];
     column.frequency = f;
+    column.angular = angularFrequency(f, ctx.settings.frequencyUnit);
     AnalysisStore& a = ctx.analysis;
     const AnalysisOutcome outcome =
         solvePoint(a.matrix, a.netlist, ctx.settings.analysisNode, f, ctx.settings.frequencyUnit, a.response);
@@ -22,6 +24,19 @@ bool analysePoint(Context& ctx, int x, double f) {
     column.module = a.response.module;
     column.phase = a.response.phase;
     return true;
+}
+
+double plotColumnFrequency(const Settings& settings, int x) {
+    return columnFrequency(PlotLayout{}, x, PlotRanges::of(settings), settings.frequencyAxis == AxisScale::linear);
+}
+
+bool columnCurrent(const Context& ctx, int x) {
+    const double f = plotColumnFrequency(ctx.settings, x);
+    return ctx.plot.columns.answers(x, angularFrequency(f, ctx.settings.frequencyUnit));
+}
+
+bool obtainColumn(Context& ctx, int x) {
+    return columnCurrent(ctx, x) || analysePoint(ctx, x, plotColumnFrequency(ctx.settings, x));
 }
 
 }  // namespace tirenka

@@ -23,10 +23,10 @@ struct PhaseLabel {
 void horizontalLine(platform::Painter& p, int x1, int x2, int y) { p.line(x1, y, x2, y); }
 
 void drawValueLabels(platform::Painter& p, const PlotLayout& l, const PlotRanges& r) {
-    p.outTextXY(l.left - 59, l.gainTop - 7, formatScientific10(r.aMax));
-    p.outTextXY(l.left - 59, l.gainBottom - 7, formatScientific10(r.aMin));
-    p.outTextXY(l.left - 5, l.gainBottom, formatScientific10(r.f1));
-    p.outTextXY(l.right - 60, l.gainBottom, formatScientific10(r.f2));
+    p.outTextXY(l.gainLabelX(), l.upperLabelRow(), formatScientific10(r.aMax));
+    p.outTextXY(l.gainLabelX(), l.lowerLabelRow(), formatScientific10(r.aMin));
+    p.outTextXY(l.left - 5, l.frequencyLabelRow(), formatScientific10(r.f1));
+    p.outTextXY(l.right - 60, l.frequencyLabelRow(), formatScientific10(r.f2));
 }
 
 // Labels in the current colour, then the dotted level lines (not at 0 degrees) in grey.

@@ -1,9 +1,9 @@
 #include "plot/plot_cursor.h"
 
+#include "plot/analyse_point.h"
+#include "plot/plot_colours.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_readout.h"
-#include "toolkit/panels.h"
-#include "plot/plot_colours.h"
 
 namespace tirenka {
 
@@ -38,6 +38,14 @@ void drawCursor(Context& ctx, const PlotLayout& l, int x) {
     ctx.plot.plotCursorAbsent = false;
 }
 
+// On the plot of the last complete sweep every column can be read: one the sweep did not
+// compute is solved when the cursor reaches it. A plot that was stopped, that met a point
+// without an answer or that the settings no longer describe offers its computed columns only.
+bool readable(Context& ctx, int x) {
+    const bool current = ctx.state.resultsValid && ctx.plot.sweepComplete;
+    return current ? obtainColumn(ctx, x) : ctx.plot.columns[x].valid;
+}
+
 }  // namespace
 
 void plotPointerHandler(Context& ctx) {
@@ -48,7 +56,7 @@ void plotPointerHandler(Context& ctx) {
         ctx.plot.plotCursorAbsent = true;
         return;
     }
-    if (ctx.plot.columns[x].valid) drawCursor(ctx, layout, x);
+    if (readable(ctx, x)) drawCursor(ctx, layout, x);
     if (ctx.plot.cursor.column != 0) showReadout(ctx, ctx.plot.cursor.column);
 }
 

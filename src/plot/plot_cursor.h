@@ -1,6 +1,6 @@
 #pragma once
-// The vertical cursor line that follows the pointer over the computed columns of the
-// plot, and the readout it gives on a press.
+// The vertical cursor line that follows the pointer over the columns of the plot, and the
+// readout it gives on a press.
 #include "shell/context.h"
 
 namespace tirenka {

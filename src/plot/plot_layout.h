@@ -1,6 +1,8 @@
 #pragma once
 // Where the response plot stands on the screen, and the mappings from gain, phase and
 // frequency to its rows and columns.
+#include "core/settings.h"
+
 namespace tirenka {
 
 struct PlotLayout {
@@ -17,6 +19,14 @@ struct PlotLayout {
         return layout;
     }
     int width() const { return right - left; }
+
+    // The value labels. A-MAX, A-MIN and the marks of a sweep share one strip left of
+    // the gain axis; F1 and F2 stand below the frame with a blank row between, so that
+    // no line runs through them.
+    int gainLabelX() const { return left - 59; }
+    int upperLabelRow() const { return gainTop - 7; }
+    int lowerLabelRow() const { return gainBottom - 7; }
+    int frequencyLabelRow() const { return gainBottom + 2; }
 };
 
 namespace plot_area {
@@ -33,6 +43,10 @@ struct PlotRanges {
     double f2 = 1e9;  // finalFrequency
     double aMax = 80;  // upperGain
     double aMin = -80;  // lowerGain
+
+    static PlotRanges of(const Settings& s) {
+        return {s.initialFrequency, s.finalFrequency, s.upperGain, s.lowerGain};
+    }
 };
 
 // F1 < F2, F1 > 0 on a logarithmic axis, A-MIN < A-MAX, and every span and ratio the

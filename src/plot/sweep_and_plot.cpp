@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_setup.h"
+#include "analysis/decibels.h"
 #include "analysis/ui/node_following.h"
-#include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
-#include "analysis/analysis_setup.h"
-#include "plot/analyse_point.h"
-#include "analysis/decibels.h"
-#include "plot/plot_axes.h"
-#include "plot/plot_cursor.h"
-#include "plot/plot_layout.h"
-#include "plot/plot_readout.h"
+#include "core/number_format.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
+#include "plot/analyse_point.h"
+#include "plot/plot_axes.h"
+#include "plot/plot_colours.h"
+#include "plot/plot_cursor.h"
+#include "plot/plot_layout.h"
+#include "plot/plot_marks.h"
+#include "plot/plot_readout.h"
+#include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
-#include "toolkit/dialog_places.h"
-#include "plot/plot_colours.h"
-#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -35,8 +35,6 @@ int wholeResolution(double resolution) {
 
 // During the sweep the pointer stays in the toolbar strip below the plot.
 void limitToToolbar(Graphics& g) { g.limitPointer(0, 430, 640, 480); }
-
-PlotRanges rangesOf(const Settings& s) { return {s.initialFrequency, s.finalFrequency, s.upperGain, s.lowerGain}; }
 
 bool linearAxis(const Settings& s) { return s.frequencyAxis == AxisScale::linear; }
 
@@ -66,9 +64,11 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
     if (ctx.settings.showPhase)
         drawPanel(g, plot_area::SeparatorX1, plot_area::SeparatorY1, plot_area::SeparatorX2, plot_area::SeparatorY2,
                   true);
-    drawPlotAxes(g, layout, rangesOf(ctx.settings), linearAxis(ctx.settings), ctx.settings.showPhase);
+    drawPlotAxes(g, layout, PlotRanges::of(ctx.settings), linearAxis(ctx.settings), ctx.settings.showPhase);
     p.outTextXY(plot_area::NameX, plot_area::NameY, ctx.state.fileName);
 }
+
+enum class FirstPoint { Solved, FromTable };
 
 struct Point {
     int x = 0;
@@ -79,33 +79,31 @@ struct Point {
 
 class Sweep {
 public:
-    explicit Sweep(Context& ctx)
+    Sweep(Context& ctx, FirstPoint first)
         : ctx_(ctx),
           layout_(PlotLayout::forPhaseShown(ctx.settings.showPhase)),
-          ranges_(rangesOf(ctx.settings)),
+          ranges_(PlotRanges::of(ctx.settings)),
           gain_(GainMapping::of(layout_, ranges_.aMax, ranges_.aMin)),
           phase_(PhaseMapping::of(layout_)),
           resolution_(wholeResolution(ctx.settings.resolution)),
-          fromTable_(ctx.state.resultsValid && ctx.plot.sweepComplete) {}
+          fromTable_(ctx.state.resultsValid && ctx.plot.sweepComplete),
+          first_(first) {}
 
     const PlotLayout& layout() const { return layout_; }
 
     // The whole walk; false when a point had no answer.
     bool run() {
-        if (!solve(layout_.left)) return false;
+        const bool firstReady = first_ == FirstPoint::Solved ? solve(layout_.left) : obtain(layout_.left);
+        if (!firstReady) return false;
         previous_ = pointAt(layout_.left);
         previous_.gainRow = clipToGraph(previous_.gainRow);
-        minimum_ = maximum_ = previous_.gain;
+        extremes_ = {previous_.gain, previous_.gain};
         ctx_.painter.setColor(plotColour::Curve);
         for (bool last = false; !last;) {
-            int x = std::min(previous_.x + resolution_, layout_.right);
-            if (fromTable_) {
-                while (!ctx_.plot.columns[x].valid && x < layout_.right) ++x;
-            } else if (!solve(x)) {
-                return false;
-            }
+            const int x = std::min(previous_.x + resolution_, layout_.right);
+            if (!obtain(x)) return false;
             last = x >= layout_.right;
-            if (ctx_.plot.columns[x].valid) advanceTo(pointAt(x));
+            advanceTo(pointAt(x));
             last = pollBetweenPoints() || last;
         }
         return true;
@@ -113,19 +111,13 @@ public:
 
     bool stoppedByUser() const { return stopped_; }
 
-    void drawMarks() {
-        platform::Painter& p = ctx_.painter;
-        const PenScope pen(ctx_.gfx, platform::TextDirection::Horizontal);
-        p.setColor(plotColour::Mark);
-        if (insideRange(minimum_)) markValue(roundedRow(gain_.exactRow(minimum_) - 14), minimum_);
-        if (insideRange(maximum_)) markValue(roundedRow(gain_.exactRow(maximum_) + 4), maximum_);
-        drawHalfPowerLine();
-    }
+    void drawMarks() { tirenka::drawMarks(ctx_.gfx, layout_, ranges_, ctx_.settings.moduleUnit, extremes_); }
 
 private:
-    bool solve(int x) {
-        return analysePoint(ctx_, x, columnFrequency(layout_, x, ranges_, linearAxis(ctx_.settings)));
-    }
+    bool solve(int x) { return analysePoint(ctx_, x, plotColumnFrequency(ctx_.settings, x)); }
+
+    // From the table when it holds this column's frequency, else solved.
+    bool obtain(int x) { return fromTable_ ? obtainColumn(ctx_, x) : solve(x); }
 
     Point pointAt(int x) const {
         const SweepColumn& c = ctx_.plot.columns[x];
@@ -139,8 +131,8 @@ private:
     // The segments from the previous point to this one; a gain segment with both ends
     // clipped lies outside the graph and is not drawn.
     void advanceTo(Point point) {
-        minimum_ = std::min(minimum_, point.gain);
-        maximum_ = std::max(maximum_, point.gain);
+        extremes_.minimum = std::min(extremes_.minimum, point.gain);
+        extremes_.maximum = std::max(extremes_.maximum, point.gain);
         platform::Painter& p = ctx_.painter;
         if (ctx_.settings.showPhase) p.line(previous_.x, previous_.phaseRow, point.x, point.phaseRow);
         point.gainRow = clipToGraph(point.gainRow);
@@ -170,23 +162,6 @@ private:
         return false;
     }
 
-    void markValue(int row, double value) { ctx_.painter.outTextXY(6, row, formatScientific10(value)); }
-    bool insideRange(double g) const { return ranges_.aMin < g && g < ranges_.aMax; }
-    static int roundedRow(double row) { return static_cast<int>(roundHalfAway(std::clamp(row, -RowLimit, RowLimit))); }
-
-    // 0.707 of the maximum in volts (its row at 0.7), or 3 dB below it.
-    void drawHalfPowerLine() {
-        const bool volts = ctx_.settings.moduleUnit == ModuleUnit::volt;
-        const double value = volts ? maximum_ * 0.707 : maximum_ - 3;
-        const double exact = volts ? gain_.y0 + gain_.s * maximum_ * 0.7 + 4 : gain_.exactRow(maximum_ - 3) + 4;
-        const int row = exact > 0 && exact < 1024 ? roundedRow(exact) : 1024;
-        if (row <= layout_.gainTop || row >= layout_.gainBottom) return;
-        platform::Painter& p = ctx_.painter;
-        markValue(row, value);
-        p.setColor(plotColour::HalfPower);
-        p.line(layout_.left + 1, row, layout_.right, row);
-    }
-
     Context& ctx_;
     const PlotLayout layout_;
     const PlotRanges ranges_;
@@ -194,17 +169,17 @@ private:
     const PhaseMapping phase_;
     const int resolution_;
     const bool fromTable_;
+    const FirstPoint first_;
     Point previous_;
-    double minimum_ = 0;
-    double maximum_ = 0;
+    Extremes extremes_;
     bool stopped_ = false;
 };
 
-}  // namespace
-
-bool sweepAndPlot(Context& ctx) {
+// The analysis button solves the first point anew even from the table; a redraw asked
+// by a unit or axis button solves nothing the table already holds.
+bool plot(Context& ctx, FirstPoint first) {
     if (ctx.circuit.elementCount() == 0) return false;
-    if (!plottable(rangesOf(ctx.settings), linearAxis(ctx.settings))) {
+    if (!plottable(PlotRanges::of(ctx.settings), linearAxis(ctx.settings))) {
         showInvalidData(ctx.gfx, ctx.settings.language, MainDialogPlace.x, MainDialogPlace.y, true);
         return false;
     }
@@ -212,7 +187,7 @@ bool sweepAndPlot(Context& ctx) {
     prepareNetlist(ctx);
     if (!ctx.state.resultsValid) ctx.plot.columns.invalidate(65, SweepColumns::Last);
 
-    Sweep sweep(ctx);
+    Sweep sweep(ctx, first);
     drawEmptyPlot(ctx, sweep.layout());
     limitToToolbar(ctx.gfx);
     ctx.gfx.showPointer();
@@ -225,6 +200,19 @@ bool sweepAndPlot(Context& ctx) {
     sweep.drawMarks();
     ctx.plot.sweepComplete = !sweep.stoppedByUser();
     return true;
+}
+
+}  // namespace
+
+bool sweepAndPlot(Context& ctx) { return plot(ctx, FirstPoint::Solved); }
+
+void redrawShownPlot(Context& ctx) {
+    if (ctx.state.editorMode) return;
+    const bool plotted = plot(ctx, FirstPoint::FromTable);
+    ctx.gfx.unlimitPointer();
+    // A refused redraw leaves the old picture under settings that no longer describe it:
+    // nothing may be read or reused from it.
+    ctx.state.resultsValid = plotted;
 }
 
 }  // namespace tirenka

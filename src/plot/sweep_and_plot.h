@@ -4,12 +4,18 @@
 
 namespace tirenka {
 
-// Walks the plot columns in steps of `resolution`, solving each point (or reading it
-// from the sweep table when the last complete sweep is still valid) and drawing the
-// curves as they come; a left press stops it, a right press shows the readout of the
+// Walks the plot columns in steps of `resolution`, solving each point (or, when the last
+// complete sweep is still valid, taking it from the sweep table where the column holds
+// its frequency; the first point is solved anew all the same) and drawing the curves as
+// they come; a left press stops it, a right press shows the readout of the
 // current column. Afterwards marks the extreme module values and the half-power line.
 // True when the plot was drawn (fully, up to a stop, or up to a point without an
 // answer); false when there was nothing to plot or it was refused with its message.
 bool sweepAndPlot(Context& ctx);
+
+// With a plot on the screen, draws it again as the settings now stand: every column
+// whose frequency the table holds is taken from it, only the others are solved. Does
+// nothing in the editor. Leaves resultsValid telling whether the plot was drawn.
+void redrawShownPlot(Context& ctx);
 
 }  // namespace tirenka

@@ -11,6 +11,7 @@ struct SweepColumn {
     double frequency = 0;  // in the unit of frequencyUnit
     double phase = 0;      // degrees
     double module = 0;     // volts
+    double angular = 0;    // rad/s: what was solved, whatever the unit of `frequency`
 };
 
 class SweepColumns {
@@ -23,6 +24,12 @@ public:
     // Precondition: holds(x).
     SweepColumn& operator[](int x) { return columns_[index(x)]; }
     const SweepColumn& operator[](int x) const { return columns_[index(x)]; }
+
+    // Column x holds the answer at this angular frequency: it need not be solved again.
+    bool answers(int x, double angular) const {
+        const SweepColumn& c = (*this)[x];
+        return c.valid && c.angular == angular;
+    }
 
     // Marks columns first..last not valid.
     void invalidate(int first, int last) {

@@ -9,14 +9,8 @@ constexpr double LogarithmicAxisStart = 1e-6;
 
 }  // namespace
 
-void chooseFrequencyUnit(Settings& settings, ProgramState& state, FrequencyUnit unit) {
-    settings.frequencyUnit = unit;
-    state.resultsValid = false;
-}
-
-void chooseFrequencyAxis(Settings& settings, ProgramState& state, AxisScale axis) {
+void chooseFrequencyAxis(Settings& settings, AxisScale axis) {
     settings.frequencyAxis = axis;
-    state.resultsValid = false;
     if (axis == AxisScale::logarithmic && settings.initialFrequency == 0) settings.initialFrequency = LogarithmicAxisStart;
 }
 

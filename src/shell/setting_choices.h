@@ -1,13 +1,13 @@
 #pragma once
 // What choosing a value of a toolbar pair does to the settings, without drawing: the
-// buttons and the circuit reader's keywords both go through these.
-#include "core/program_state.h"
+// buttons and the circuit reader's keywords both go through these. The sweep table
+// stays: a column is reused only at the frequency it was solved for.
 #include "core/settings.h"
 
 namespace tirenka {
 
-void chooseFrequencyUnit(Settings& settings, ProgramState& state, FrequencyUnit unit);
-void chooseFrequencyAxis(Settings& settings, ProgramState& state, AxisScale axis);
+inline void chooseFrequencyUnit(Settings& settings, FrequencyUnit unit) { settings.frequencyUnit = unit; }
+void chooseFrequencyAxis(Settings& settings, AxisScale axis);
 inline void chooseModuleUnit(Settings& settings, ModuleUnit unit) { settings.moduleUnit = unit; }
 
 }  // namespace tirenka

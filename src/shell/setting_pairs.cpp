@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "plot/sweep_and_plot.h"
+#include "shell/gain_range_units.h"
 #include "shell/setting_choices.h"
 #include "toolkit/panels.h"
 
@@ -15,28 +17,39 @@ struct SettingPair {
     Control start;
     bool (*firstChosen)(const Settings&);
     void (*choose)(Context&, bool first);
+    // A press that changes the setting: what it does first (or nothing), and whether a
+    // plot on the screen is drawn again in the new setting.
+    void (*carry)(Settings&, bool first);
+    bool redraws;
 };
+
+void carryGains(Settings& s, bool volt) { carryGainRange(s, volt ? ModuleUnit::volt : ModuleUnit::decibel); }
 
 constexpr SettingPair Pairs[] = {
     {Control::Shift, Control::Zoom, Control::Zoom,
      [](const Settings& s) { return s.rangeMode == RangeMode::shift; },
-     [](Context& ctx, bool first) { ctx.settings.rangeMode = first ? RangeMode::shift : RangeMode::zoom; }},
+     [](Context& ctx, bool first) { ctx.settings.rangeMode = first ? RangeMode::shift : RangeMode::zoom; }, nullptr,
+     false},
     {Control::Include, Control::Delete, Control::Include,
      [](const Settings& s) { return s.editAction == EditAction::include; },
-     [](Context& ctx, bool first) { ctx.settings.editAction = first ? EditAction::include : EditAction::remove; }},
+     [](Context& ctx, bool first) { ctx.settings.editAction = first ? EditAction::include : EditAction::remove; },
+     nullptr, false},
     {Control::Radians, Control::Hertz, Control::Hertz,
      [](const Settings& s) { return s.frequencyUnit == FrequencyUnit::radiansPerSecond; },
      [](Context& ctx, bool first) {
-         chooseFrequencyUnit(ctx.settings, ctx.state, first ? FrequencyUnit::radiansPerSecond : FrequencyUnit::hertz);
-     }},
+         chooseFrequencyUnit(ctx.settings, first ? FrequencyUnit::radiansPerSecond : FrequencyUnit::hertz);
+     },
+     nullptr, true},
     {Control::Volt, Control::Decibel, Control::Decibel,
      [](const Settings& s) { return s.moduleUnit == ModuleUnit::volt; },
-     [](Context& ctx, bool first) { chooseModuleUnit(ctx.settings, first ? ModuleUnit::volt : ModuleUnit::decibel); }},
+     [](Context& ctx, bool first) { chooseModuleUnit(ctx.settings, first ? ModuleUnit::volt : ModuleUnit::decibel); },
+     carryGains, true},
     {Control::Logarithmic, Control::Linear, Control::Logarithmic,
      [](const Settings& s) { return s.frequencyAxis == AxisScale::logarithmic; },
      [](Context& ctx, bool first) {
-         chooseFrequencyAxis(ctx.settings, ctx.state, first ? AxisScale::logarithmic : AxisScale::linear);
-     }},
+         chooseFrequencyAxis(ctx.settings, first ? AxisScale::logarithmic : AxisScale::linear);
+     },
+     nullptr, true},
 };
 
 const SettingPair& pairOf(Control side) {
@@ -60,6 +73,15 @@ void chooseSide(Context& ctx, Control side) {
     const bool first = side == pair.first;
     drawPair(ctx, pair, first);
     pair.choose(ctx, first);
+}
+
+void pressPairSide(Context& ctx, Control side) {
+    const SettingPair& pair = pairOf(side);
+    const bool first = side == pair.first;
+    const bool changes = pair.firstChosen(ctx.settings) != first;
+    if (changes && pair.carry) pair.carry(ctx.settings, first);
+    chooseSide(ctx, side);
+    if (changes && pair.redraws) redrawShownPlot(ctx);
 }
 
 void showSettingPairs(Context& ctx) {

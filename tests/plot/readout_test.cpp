@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/ui/analysis_command.h"
 #include "core/codepage860.h"
+#include "plot/analyse_point.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_fixture.h"
 #include "shell/main_loop.h"
+#include "shell/toolbar.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
 #include "plot/plot_colours.h"
@@ -58,10 +63,12 @@ TEST(ReadoutText, ValuesKeepElevenSignificantDigits) {
 }
 
 // A plot of the RC low-pass at resolution 10: columns 65, 75, ..., 615 hold points.
+// Stopped, the sweep ends after column 105.
 struct PlottedRig : Rig {
-    explicit PlottedRig(bool phase = true) {
+    explicit PlottedRig(bool phase = true, bool stopped = false) {
         rcLowPass(ctx);
         ctx.settings.showPhase = phase;
+        if (stopped) backend.idle(3).press().release();
         analysisCommand(ctx, true);
         backend.clearCloseRequest();  // the sweep polled past the end of the (empty) script
     }
@@ -74,32 +81,108 @@ struct PlottedRig : Rig {
     int cursorPixels(int x, int y1, int y2) const { return countInColumn(screen, x, y1, y2, plotColour::Cursor); }
 };
 
-TEST(PlotCursor, FollowsThePointerFromComputedColumnToComputedColumn) {
+// |1 / (1 + j w R C)| of the low-pass, 1 kOhm and 1 uF.
+double lowPassModule(double hertz) {
+    const double wrc = 2 * 3.141592653589793 * hertz * 1e-3;
+    return 1 / std::sqrt(1 + wrc * wrc);
+}
+
+TEST(PlotCursor, FollowsThePointerToEveryColumnSolvingThoseBetweenComputedOnes) {
     PlottedRig rig;
     const auto plain = snapshot(rig.screen);
-    rig.pointerAt(200, 300);  // no point in column 200: no cursor yet
-    EXPECT_TRUE(snapshot(rig.screen) == plain);
-    EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
-
-    rig.pointerAt(205, 300);
-    EXPECT_EQ(rig.cursorPixels(205, 200, 410), 211);
-    EXPECT_EQ(rig.cursorPixels(205, 17, 167), 151);
-    EXPECT_EQ(rig.cursorPixels(205, 168, 199), 0);
+    rig.pointerAt(200, 300);  // between columns 195 and 205: solved now
+    const SweepColumn& between = rig.ctx.plot.columns[200];
+    ASSERT_TRUE(between.valid);
+    EXPECT_EQ(between.frequency, plotColumnFrequency(rig.ctx.settings, 200));
+    EXPECT_NEAR(between.module, lowPassModule(between.frequency), 1e-12);
+    EXPECT_EQ(rig.cursorPixels(200, 200, 410), 211);
+    EXPECT_EQ(rig.cursorPixels(200, 17, 167), 151);
+    EXPECT_EQ(rig.cursorPixels(200, 168, 199), 0);
     EXPECT_FALSE(rig.ctx.plot.plotCursorAbsent);
-    EXPECT_EQ(rig.ctx.plot.cursor.column, 205);
+    EXPECT_EQ(rig.ctx.plot.cursor.column, 200);
 
-    rig.pointerAt(209, 30);  // over a column without a point, even in the phase graph: it stays
-    EXPECT_EQ(rig.cursorPixels(205, 200, 410), 211);
-    EXPECT_EQ(rig.ctx.plot.cursor.column, 205);
+    rig.pointerAt(209, 30);  // over the phase graph as well
+    EXPECT_EQ(rig.ctx.plot.cursor.column, 209);
+    EXPECT_EQ(rig.cursorPixels(209, 200, 410), 211);
+    for (int y = 0; y < 480; ++y) ASSERT_EQ(rig.screen.pixel(200, y), plain[static_cast<std::size_t>(y * 640 + 200)]);
 
-    rig.pointerAt(215, 300);
+    rig.pointerAt(215, 300);  // a computed column is read as the sweep left it
     EXPECT_EQ(rig.cursorPixels(215, 200, 410), 211);
-    for (int y = 0; y < 480; ++y) ASSERT_EQ(rig.screen.pixel(205, y), plain[static_cast<std::size_t>(y * 640 + 205)]);
 
     rig.pointerAt(300, 420);  // below the plot: gone, the curves as they were
     EXPECT_TRUE(snapshot(rig.screen) == plain);
     EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
     EXPECT_EQ(rig.backend.beeps(), 0);  // movement alone never shows the readout
+}
+
+TEST(PlotCursor, ComputedColumnsAreNotSolvedAgain) {
+    PlottedRig rig;
+    rig.ctx.circuit.element(2).params[0] = "2e3";  // the capacitor: seen only by a new solve
+    const double module = rig.ctx.plot.columns[215].module;
+    rig.pointerAt(215, 300);
+    EXPECT_EQ(rig.ctx.plot.columns[215].module, module);
+    rig.pointerAt(216, 300);
+    EXPECT_GT(rig.ctx.plot.columns[216].module, 0);
+}
+
+// At resolution 10 over 0.1 Hz to 1 GHz the computed columns are 1.5 times apart in
+// frequency; between them the cursor comes within a tenth of a decibel of -3 dB.
+TEST(PlotCursor, TheHalfPowerPointCanBeReachedAtResolution10) {
+    PlottedRig rig;
+    double nearest = 1e9;
+    for (int x = 65; x <= 615; ++x) {
+        rig.pointerAt(x, 300);
+        ASSERT_EQ(rig.ctx.plot.cursor.column, x);
+        const double dB = 20 * std::log10(rig.ctx.plot.columns[x].module);
+        nearest = std::min(nearest, std::abs(dB + 3));
+    }
+    EXPECT_LT(nearest, 0.1);
+    double computedNearest = 1e9;
+    for (int x = 65; x <= 615; x += 10)
+        computedNearest = std::min(computedNearest, std::abs(20 * std::log10(rig.ctx.plot.columns[x].module) + 3));
+    EXPECT_GT(computedNearest, 0.1);  // what the computed columns alone could not do
+}
+
+TEST(PlotCursor, AColumnSolvedAtAnotherFrequencyIsSolvedAgain) {
+    PlottedRig rig;
+    rig.pointerAt(200, 300);
+    const double inHertz = rig.ctx.plot.columns[200].module;
+    toolbarControl(Control::Radians).press(rig.ctx);  // the plot is drawn again in rad/s
+    rig.pointerAt(200, 300);
+    const SweepColumn& column = rig.ctx.plot.columns[200];
+    EXPECT_EQ(column.frequency, plotColumnFrequency(rig.ctx.settings, 200));
+    EXPECT_EQ(column.angular, column.frequency);
+    EXPECT_NEAR(column.module, lowPassModule(column.frequency / (2 * 3.141592653589793)), 1e-12);
+    EXPECT_NE(column.module, inHertz);
+}
+
+// A stopped sweep, or a plot the settings no longer describe, offers the columns it
+// computed and nothing else.
+TEST(PlotCursor, OnAPlotThatIsNotCurrentItMovesFromComputedColumnToComputedColumn) {
+    struct Case {
+        const char* name;
+        bool stopped;
+        bool resultsValid;
+    } cases[] = {
+        {"stopped sweep", true, true},
+        {"results no longer valid", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlottedRig rig(true, c.stopped);
+        rig.ctx.state.resultsValid = c.resultsValid;
+        const std::vector<int> computed = test::validColumns(rig.ctx);
+        const auto plain = snapshot(rig.screen);
+        rig.pointerAt(98, 300);  // no point in column 98: no cursor yet
+        EXPECT_TRUE(snapshot(rig.screen) == plain);
+        EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent);
+        rig.pointerAt(95, 300);
+        EXPECT_EQ(rig.cursorPixels(95, 200, 410), 211);
+        rig.pointerAt(98, 300);  // it stays
+        EXPECT_EQ(rig.ctx.plot.cursor.column, 95);
+        EXPECT_EQ(rig.cursorPixels(95, 200, 410), 211);
+        EXPECT_EQ(test::validColumns(rig.ctx), computed);
+    }
 }
 
 TEST(PlotCursor, WithoutThePhaseGraphTheLineCoversTheGainGraphOnly) {
@@ -170,12 +253,21 @@ TEST(PlotReadout, APressShowsTheCursorColumnsReadoutOnceTheButtonIsReleased) {
     }
 }
 
-TEST(PlotReadout, APressOverAColumnWithoutAPointReadsTheCursorsColumn) {
+TEST(PlotReadout, APressBetweenComputedColumnsReadsThatColumn) {
     PlottedRig rig;
     rig.backend.move(405, 300).idle().move(408, 300).idle().press().release().idle().quickClick().idle();
     runLoop(rig);
     EXPECT_EQ(rig.backend.beeps(), 1);
-    EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[405]));
+    ASSERT_TRUE(rig.ctx.plot.columns[408].valid);
+    EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[408]));
+}
+
+TEST(PlotReadout, OnAStoppedSweepAPressOverAColumnWithoutAPointReadsTheCursorsColumn) {
+    PlottedRig rig(true, true);
+    rig.backend.move(95, 300).idle().move(98, 300).idle().press().release().idle().quickClick().idle();
+    runLoop(rig);
+    EXPECT_EQ(rig.backend.beeps(), 1);
+    EXPECT_EQ(readoutLine(rig), firstLine(rig.ctx.plot.columns[95]));
 }
 
 TEST(PlotReadout, AMoveAndAPressSeenByOnePollShowTheReadoutOnce) {
@@ -188,7 +280,7 @@ TEST(PlotReadout, AMoveAndAPressSeenByOnePollShowTheReadoutOnce) {
 }
 
 TEST(PlotReadout, NothingBeforeAnyCursorWasDrawn) {
-    PlottedRig rig;
+    PlottedRig rig(true, true);
     rig.backend.move(408, 300).idle().press().release().idle(3);
     runLoop(rig);
     EXPECT_EQ(rig.backend.beeps(), 0);

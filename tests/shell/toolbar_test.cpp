@@ -46,20 +46,48 @@ TEST(TogglePairs, EachHandlerSetsItsValueAndPressesItsButton) {
     EXPECT_EQ(s.editAction, EditAction::remove);
 }
 
-TEST(TogglePairs, FrequencyChoicesInvalidateTheResultsEvenWhenUnchanged) {
-    for (Control c : {Control::Logarithmic, Control::Linear, Control::Radians, Control::Hertz}) {
+// The sweep table outlives every choice: a later plot, and the cursor, take from it each
+// column solved at the frequency they need and solve only the others.
+TEST(TogglePairs, NoChoiceThrowsTheComputedResultsAway) {
+    for (Control c : {Control::Logarithmic, Control::Linear, Control::Radians, Control::Hertz, Control::Shift,
+                      Control::Zoom, Control::Volt, Control::Decibel, Control::Include, Control::Delete}) {
         Rig rig;
         rig.ctx.state.resultsValid = true;
         press(rig, c);
-        EXPECT_FALSE(rig.ctx.state.resultsValid);
+        EXPECT_TRUE(rig.ctx.state.resultsValid) << index(c);
     }
-    for (Control c : {Control::Shift, Control::Zoom, Control::Volt, Control::Decibel, Control::Include,
-                      Control::Delete}) {
-        Rig rig;
-        rig.ctx.state.resultsValid = true;
-        press(rig, c);
-        EXPECT_TRUE(rig.ctx.state.resultsValid);
-    }
+}
+
+TEST(TogglePairs, VoltsAndDecibelsCarryTheGainRangeOnlyWhenTheUnitChanges) {
+    Rig rig;
+    Settings& s = rig.ctx.settings;
+    press(rig, Control::Decibel);  // already decibels
+    EXPECT_EQ(s.upperGain, 80);
+    EXPECT_EQ(s.lowerGain, -80);
+    press(rig, Control::Volt);
+    EXPECT_DOUBLE_EQ(s.upperGain, 1e4);
+    EXPECT_DOUBLE_EQ(s.lowerGain, 1e-4);
+    press(rig, Control::Volt);  // a second press carries nothing
+    EXPECT_DOUBLE_EQ(s.upperGain, 1e4);
+    press(rig, Control::Decibel);
+    EXPECT_DOUBLE_EQ(s.upperGain, 80);
+    EXPECT_DOUBLE_EQ(s.lowerGain, -80);
+    // Other pairs leave the gains alone.
+    for (Control c : {Control::Linear, Control::Radians, Control::Shift}) press(rig, c);
+    EXPECT_DOUBLE_EQ(s.upperGain, 80);
+    EXPECT_DOUBLE_EQ(s.lowerGain, -80);
+}
+
+TEST(TogglePairs, StartValuesAreSetWithoutCarryingTheGains) {
+    Rig rig;
+    Settings& s = rig.ctx.settings;
+    s.moduleUnit = ModuleUnit::volt;
+    s.upperGain = 2;
+    s.lowerGain = 0;
+    startSettingPairs(rig.ctx);
+    EXPECT_EQ(s.moduleUnit, ModuleUnit::decibel);
+    EXPECT_EQ(s.upperGain, 2);
+    EXPECT_EQ(s.lowerGain, 0);
 }
 
 TEST(TogglePairs, LogarithmicMovesAZeroInitialFrequencyOnly) {
