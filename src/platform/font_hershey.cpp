@@ -1,5 +1,7 @@
 // Font 3: the Hershey "futural" font, read at start-up through libhersheyfont. Its
 // capitals are 21 units high, scaled to 10 rows of pixels at size 4.
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 extern "C" {
@@ -40,6 +42,18 @@ StrokedGlyph ordinal(const StrokedGlyph& letter) {
         glyph.strokes.push_back(std::move(s));
     }
     glyph.strokes.push_back(Stroke{{{2, 10}, {letter.advance / 2 + 1, 10}}});
+    return glyph;
+}
+
+// The micro sign (code 0xE6): u with its left stem drawn down as far as p's.
+StrokedGlyph micro(const StrokedGlyph& u, const StrokedGlyph& p) {
+    int left = INT_MAX, bottom = INT_MIN;
+    for (const Stroke& s : u.strokes)
+        for (auto [x, y] : s.points) left = std::min(left, x);
+    for (const Stroke& s : p.strokes)
+        for (auto [x, y] : s.points) bottom = std::max(bottom, y);
+    StrokedGlyph glyph = u;
+    glyph.strokes.push_back(Stroke{{{left, SmallLetterTop}, {left, bottom}}});
     return glyph;
 }
 
@@ -87,6 +101,7 @@ StrokedFont loadHersheyFont(const std::string& path) {
     font.glyphs[16] = triangle();
     font.glyphs[0xA6] = ordinal(font.glyphs['a']);
     font.glyphs[0xA7] = ordinal(font.glyphs['o']);
+    font.glyphs[0xE6] = micro(font.glyphs['u'], font.glyphs['p']);
     composeAccentedLetters(font, hersheyAccents());
     font.cellHeight = CapitalHeight;
     font.scaleNumerator = 9;

@@ -28,4 +28,8 @@ CharSet fileNameChars() { return letterChars() | digitChars() | CharSet::of("$-_
 
 CharSet directoryChars() { return fileNameChars() | CharSet::of(":\\/."); }
 
+// Whatever is typed shows in the field and reaches the value's reader, which rejects a
+// text that is no number as a whole: a character left out could turn "10K" into 10.
+CharSet valueChars() { return CharSet::range(' ', '~') | CharSet::range(0x80, 0xFF); }
+
 }  // namespace tirenka

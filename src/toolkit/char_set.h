@@ -18,9 +18,10 @@ private:
     std::bitset<256> bits_;
 };
 
-CharSet digitChars();      // "0".."9": the spinners
+CharSet digitChars();      // "0".."9"
 CharSet letterChars();     // "A".."Z", "a".."z"
 CharSet fileNameChars();   // letters, digits, "$", "-", "_"
 CharSet directoryChars();  // a file name's, with ":", "\", "/" and "."
+CharSet valueChars();      // every printable code: value fields judge the whole text at Enter
 
 }  // namespace tirenka

@@ -1,7 +1,9 @@
 #include "toolkit/spinner.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
-#include "core/text_to_real.h"
+#include "core/typed_value.h"
 #include "toolkit/panels.h"
 #include "toolkit/text_field.h"
 #include "toolkit/pen_scope.h"
@@ -24,12 +26,17 @@ SpinnerLayout layout(Graphics& g, const Spinner& s, const std::string& label) {
     return {s.x + gap, s.x + gap + mid};
 }
 
+// The spinner holds whole numbers: a typed 1,5 is refused, not rounded.
+bool wholeWithin(const Spinner& s, double typed) {
+    return typed == std::trunc(typed) && typed >= s.minimum && typed <= s.maximum;
+}
+
 SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::string& label, std::string valueText,
                          double& value) {
     drawCaptionButton(g, middleX, s.y, label, true);
     editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
-    const RealConversion typed = textToReal(valueText);
-    if (typed.value >= s.minimum && typed.value <= s.maximum) value = typed.value;
+    const TypedNumber typed = readTypedNumber(valueText);
+    if (typed.ok && wholeWithin(s, typed.value)) value = typed.value;
     return {true, typed.ok};
 }
 

@@ -18,7 +18,7 @@ struct Spinner {
     double minimum = 0;
     double maximum = 0;
     double step = 1;
-    CharSet allowed = digitChars();
+    CharSet allowed = valueChars();
 };
 
 // What a click did with typed text. The conversion status is the program's last
@@ -29,7 +29,8 @@ struct SpinnerOutcome {
 };
 
 // Draws the spinner (displayOnly) or answers a click at pointerX: a step refused whole
-// when it would leave the range, a typed value kept only when it lies within it.
+// when it would leave the range, a typed value (in any form of readTypedNumber) kept
+// only when it is a whole number within it.
 SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, double& value, bool displayOnly);
 
 // The value rounded to a whole number, at least two characters: 5 shows as "05".

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t MaxWorkingLength = 255;
 
+constexpr struct {
+    int hertz, milliseconds;
+} RefusedKeyTone{100, 100};  // the message boxes' beep
+
 // Waits for a key with the mouse poll of the backend, which idles while nothing
 // happens. The pointer's keyboard emulation must not see these keys.
 int waitForKey(Graphics& g) {
@@ -57,7 +61,11 @@ bool applyKey(Graphics& g, int code, std::string& working, std::string_view init
         working.pop_back();
         return true;
     }
-    if (!allowed.contains(code) || working.size() >= limits.maxLength) return false;
+    if (!allowed.contains(code) || working.size() >= limits.maxLength) {
+        // A key the field cannot take is never lost unnoticed.
+        g.beep(RefusedKeyTone.hertz, RefusedKeyTone.milliseconds);
+        return false;
+    }
     working.push_back(static_cast<char>(code));
     return true;
 }

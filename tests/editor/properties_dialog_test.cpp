@@ -8,6 +8,7 @@
 #include "circuit/ui/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "core/codepage860.h"
+#include "support/golden.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
@@ -109,6 +110,101 @@ TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
     }
 }
 
+TEST(PropertiesDialog, AValueTypedAsEngineersWriteItIsStoredAndShownAsAPlainDecimal) {
+    struct Case {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"10k", "10000"},          {"4k7", "4700"},     {"2n2", "2.2E-9"}, {"2.2n", "2.2E-9"},
+        {"1,5", "1.5"},            {"1.5M", "1500000"}, {"1M5", "1500000"}, {"100Meg", "100000000"},
+        {"100MEG", "100000000"},   {"1G", "1E9"},       {"1p", "1E-12"},   {"100\xE6", "0.0001"},
+        {"3m3", "0.0033"},         {"-4k7", "-4700"},   {"1e6", "1e6"},    {"0.0000022", "0.0000022"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        const std::string& param = rig.ctx.circuit.element(i).params[0];
+        clickAt(rig);
+        test::choose(rig, 1);
+        test::typeIntoField(rig, c.typed);
+        test::waitForDialogWith(rig, Ok);
+        rig.backend.call([&] { EXPECT_EQ(rig.ctx.gfx.dialogs.item(3).text, "R : " + c.stored); });
+        test::choose(rig, Ok);
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone());
+        EXPECT_EQ(param, c.stored);
+        EXPECT_TRUE(checkParamText(param)) << "the circuit file's reader takes it";
+        EXPECT_EQ(rig.backend.beeps(), 0);
+        EXPECT_TRUE(rig.ctx.state.circuitChanged);
+        EXPECT_FALSE(rig.ctx.state.invalidData);
+    }
+}
+
+// The field shows every character as typed, the micro sign too; the dialog then shows
+// the value's plain decimal text.
+TEST(PropertiesPictures, ATypedValueAndTheTextStoredForIt) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    int i = addElement(ctx, 3, at(70, 70), at(71, 70));
+    redrawSchematic(ctx);
+    clickAt(rig);
+    test::choose(rig, 1);
+    test::waitForDialog(rig);
+    rig.backend.keys({key::Extended, key::Delete}).text("4\xE6" "7").idle().call([&] {
+        EXPECT_TRUE(test::matchesGolden(rig.screen, "editor/value_field_typed", 0, 0, 639, 437));
+    });
+    rig.backend.key(key::Enter);
+    test::waitForDialogWith(rig, Ok);
+    rig.backend.idle().call([&] {
+        EXPECT_TRUE(test::matchesGolden(rig.screen, "editor/value_stored_plain", 0, 0, 639, 437));
+    });
+    test::choose(rig, Ok);
+    editElement(ctx, i);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.circuit.element(i).params[0], "0.0000047");
+}
+
+// Nothing typed is dropped: a text that is no acceptable value in any form gets the
+// beep and "Invalid parameter", then the field again with that very text to mend.
+TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
+    const std::string rejected[] = {
+        "10K",        // no suffix in that case: not 10
+        "1,5,",       // not 15
+        "10x",        "1kk", "4.7k7", "1meg", "4k7e3", "1 k", "--5",
+        "1T",         // a number, beyond 1e9
+        "0.1p",       // a number, below 1e-12
+        "1.234567p",  // a number, but 1.234567E-12 does not fit in nine characters
+    };
+    for (const std::string& typed : rejected) {
+        SCOPED_TRACE(typed);
+        Rig rig;
+        int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        const std::string& param = rig.ctx.circuit.element(i).params[0];
+        const std::string before = param;
+        clickAt(rig);
+        test::choose(rig, 1);
+        test::typeIntoField(rig, typed);
+        test::waitForDialog(rig);
+        rig.backend.call([&] {
+            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter");
+            EXPECT_EQ(rig.backend.beeps(), 1);
+            EXPECT_EQ(param, typed);
+            EXPECT_TRUE(rig.ctx.state.invalidData);
+        });
+        test::dismissMessage(rig);
+        test::waitForDialog(rig);
+        rig.backend.call([&] { EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, typed) << "offered for mending"; });
+        rig.backend.key(key::Escape);
+        test::choose(rig, Ok);
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone());
+        EXPECT_EQ(param, before);
+        EXPECT_FALSE(rig.ctx.state.circuitChanged);
+        EXPECT_FALSE(rig.ctx.state.invalidData);
+    }
+}
+
 TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
     struct Case {
         const char* name;
@@ -117,11 +213,12 @@ TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
         std::vector<std::string> rejected;  // typed and rejected, in turn
         std::string accepted;               // the value before the edit
         std::string shownLine;              // the value's line when the dialog shows again
+        int refusedKeys;                    // the "5" typed before Escape, which a letters' field refuses
     } cases[] = {
-        {"one rejected value", 1, 1, {"1e10"}, "1000", "R : 1000"},
-        {"two rejected values", 1, 1, {"1e10", "--5"}, "1000", "R : 1000"},
-        {"the source's type", 11, 2, {"DC"}, "AC", "Type : AC"},
-        {"nothing rejected", 1, 1, {}, "1000", "R : 1000"},
+        {"one rejected value", 1, 1, {"1e10"}, "1000", "R : 1000", 0},
+        {"two rejected values", 1, 1, {"1e10", "--5"}, "1000", "R : 1000", 0},
+        {"the source's type", 11, 2, {"DC"}, "AC", "Type : AC", 1},
+        {"nothing rejected", 1, 1, {}, "1000", "R : 1000", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +247,7 @@ TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
         EXPECT_EQ(param, c.accepted);
         EXPECT_FALSE(rig.ctx.state.invalidData);
         EXPECT_FALSE(rig.ctx.state.circuitChanged);
-        EXPECT_EQ(rig.backend.beeps(), static_cast<int>(c.rejected.size()));
+        EXPECT_EQ(rig.backend.beeps(), static_cast<int>(c.rejected.size()) + c.refusedKeys);
     }
 }
 

@@ -144,6 +144,54 @@ TEST(AnalysisDialog, EveryCheckOfTheTable) {
     }
 }
 
+TEST(AnalysisDialog, ValuesTypedAsEngineersWriteThem) {
+    struct Case {
+        int item;
+        std::string typed;
+        double value;  // the setting afterwards, in the seven digits shown
+    } cases[] = {
+        {Specific, "10k", 1e4},     {Specific, "4k7", 4700},   {Specific, "1,5", 1.5},
+        {Specific, "-2M2", -2.2e6}, {Final, "1G", 1e9},        {Final, "100Meg", 1e8},
+        {Initial, "100m", 0.1},     {Initial, "1\xE6", 1e-6}, {Step, "2k5", 2500},
+        {Specific, "1.23456789k", 1234.568},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        choose(rig, c.item);
+        type(rig, c.typed);
+        leaveDialog(rig);
+        openDialog(rig);
+        EXPECT_EQ(valueOf(rig.ctx.settings, c.item), c.value);
+        EXPECT_EQ(rig.backend.beeps(), 0);
+        EXPECT_TRUE(rig.ctx.state.lastConversionOk);
+    }
+}
+
+// No character is dropped: a text that is no number in any form is "Invalid data", as
+// any value the dialog refuses, and the field offers it again.
+TEST(AnalysisDialog, ATextThatIsNoNumberInAnyFormIsRejectedWhole) {
+    for (const std::string typed : {"10K", "1,5,", "5kHz", "1meg", "4k7k", "1 k"}) {
+        SCOPED_TRACE(typed);
+        Rig rig;
+        choose(rig, Specific);
+        type(rig, typed);
+        test::waitForDialog(rig);
+        rig.backend.call([&] {
+            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid data");
+            EXPECT_FALSE(rig.ctx.state.lastConversionOk);
+        });
+        answerMessage(rig);
+        test::waitForDialog(rig);
+        rig.backend.call([&] { EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, typed) << "offered again"; });
+        type(rig, "50");
+        leaveDialog(rig);
+        openDialog(rig);
+        EXPECT_EQ(rig.ctx.settings.specificFrequency, 50);
+        EXPECT_EQ(rig.backend.beeps(), 1);
+    }
+}
+
 TEST(AnalysisDialog, ARejectedValueStaysInTheSettingUntilOnePasses) {
     Rig rig;
     rig.ctx.settings.finalFrequency = 1e3;

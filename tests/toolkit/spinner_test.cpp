@@ -74,6 +74,13 @@ TEST(Spinner, ATypedValueIsKeptOnlyWithinTheRange) {
         {"above the maximum", type("39"), 5, true},
         {"the maximum", type("38"), 38, true},
         {"nothing", type(""), 5, false},
+        {"with an exponent", type("2e1"), 20, true},
+        {"with a suffix and a comma", type("0,02k"), 20, true},
+        {"a whole number with a comma", type("3,0"), 3, true},
+        {"a suffix beyond the maximum", type("1k"), 5, true},
+        {"not a whole number", type("1,5"), 5, true},
+        {"a letter that is no suffix", type("12x"), 5, false},
+        {"a suffix in the wrong case", type("12K"), 5, false},
         {"Enter at once keeps the shown value", [](auto& b) { b.key(key::Enter); }, 5, true},
         {"Escape", [](auto& b) { b.text("1").key(key::Escape); }, 5, true},
     };

@@ -70,6 +70,39 @@ TEST(TextField, EditsByTheRulesOfTheField) {
     }
 }
 
+// A character the field leaves out is never lost unnoticed: each one beeps, and only those.
+TEST(TextField, EachCharacterLeftOutBeeps) {
+    const CharSet digits = digitChars();
+    struct Case {
+        Edit edit;
+        int beeps;
+    } cases[] = {
+        {{"all taken", "", 0, 9, digits, {typed("123"), {key::Enter}}, "123"}, 0},
+        {{"outside the set", "", 0, 9, digits, {typed("1k0,5"), {key::Enter}}, "105"}, 2},
+        {{"beyond the maximum", "12", 0, 4, digits, {typed("3456"), {key::Enter}}, "1234"}, 2},
+        {{"Backspace at the protected prefix and extended keys are no characters", "R", 1, 5, fileNameChars(),
+          {{key::Backspace, key::Extended, key::Up}, {key::Enter}}, "R"},
+         0},
+        {{"a value field takes every printable character", "", 0, 9, valueChars(),
+          {typed("10K 1,5\xE6~"), {key::Enter}}, "10K 1,5\xE6~"},
+         0},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        bool entered = false;
+        EXPECT_EQ(edit(rig, c.edit, entered), c.edit.result) << c.edit.name;
+        EXPECT_EQ(rig.backend.beeps(), c.beeps) << c.edit.name;
+    }
+}
+
+TEST(CharSets, AValueFieldTakesEveryPrintableCodeAndNoControlCode) {
+    const CharSet value = valueChars();
+    for (int code = 0; code < 256; ++code) {
+        const bool printable = (code >= 32 && code < 127) || code >= 128;
+        EXPECT_EQ(value.contains(code), printable) << code;
+    }
+}
+
 TEST(TextField, ThePointerIsConfinedToTheFieldWhileItIsOpen) {
     Rig rig;
     test::paintPattern(rig.screen);

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/text_to_real.h"
+#include "core/typed_value.h"
 #include "toolkit/text_field.h"
 #include "toolkit/dialog_places.h"
 
@@ -14,9 +15,8 @@ constexpr int MaxLength = 13;
 }  // namespace
 
 bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
-    static const CharSet allowed = CharSet::of("+-.0123456789Ee");
-    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, allowed);
-    const RealConversion typed = textToReal(text);
+    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, valueChars());
+    const TypedNumber typed = readTypedNumber(text);
     value = typed.value;
     ctx.state.lastConversionOk = typed.ok;
     if (!typed.ok) return false;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/text_to_real.h"
+#include "core/typed_value.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_tracking.h"
 #include "circuit/ui/properties_dialog.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int FieldShift = 50;  // the text field opens this far right of the pointer
 
 CharSet nameChars() { return CharSet::of("$-_") | CharSet::range('0', '9') | letterChars(); }
-CharSet numberChars() { return CharSet::of("+-.Ee") | CharSet::range('0', '9'); }
 
 void editName(Context& ctx, Element& element, const PointerReading& at) {
     std::string edited = element.name;
@@ -38,7 +38,7 @@ struct ParameterPrompt {
 ParameterPrompt promptFor(const Context& ctx, int type, int j) {
     if (isSignalTypeField(type, j))
         return {"   " + labelText(ctx, labelEntry::Type) + " :   ", letterChars(), true};
-    return {"   " + parseTemplateField(type, j).name + " :   ", numberChars(), false};
+    return {"   " + parseTemplateField(type, j).name + " :   ", valueChars(), false};
 }
 
 // Notes the check of the text in the state flags; true when it passes.
@@ -47,6 +47,14 @@ bool checkValue(Context& ctx, const std::string& param, const ParameterPrompt& p
     if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
     ctx.state.invalidData = !ok;
     return ok;
+}
+
+// A value as typed in any of its forms becomes the plain decimal text the circuit file
+// holds; a text that is no acceptable value stays as typed, to be mended.
+std::string storedText(const std::string& edited, const ParameterPrompt& prompt) {
+    if (prompt.signalType) return edited;
+    const TypedValue typed = readTypedValue(edited, ParamTextMax);
+    return typed.ok && checkParamText(typed.text) ? typed.text : edited;
 }
 
 // Asks until the text is acceptable; the element holds each rejected text meanwhile, and
@@ -62,7 +70,7 @@ void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, c
             checkValue(ctx, param, prompt);
             return;
         }
-        param = edited.substr(0, ParamTextMax);
+        param = storedText(edited, prompt);
         if (checkValue(ctx, param, prompt)) return;
         showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, labelEntry::Error),
                     "01" + messageText(ctx, messageEntry::InvalidParameter), false);

@@ -1,6 +1,7 @@
 #include "platform/sdl/keyboard_codes.h"
 
 #include <array>
+#include <string>
 
 #include "core/codepage860.h"
 
@@ -29,6 +30,16 @@ constexpr std::array<KeyCodes, 12> KeyTable{{
 }};
 
 bool isControl(unsigned char code) { return code < 32 || code == 127; }
+
+// A Greek keyboard types the Greek letter mu where a value wants the micro sign; the
+// code page has only the micro sign, so the letter is taken as that.
+std::string withMicroSign(std::string_view utf8) {
+    constexpr std::string_view GreekMu = "\xCE\xBC", MicroSign = "\xC2\xB5";
+    std::string text(utf8);
+    for (size_t at = text.find(GreekMu); at != std::string::npos; at = text.find(GreekMu, at))
+        text.replace(at, GreekMu.size(), MicroSign);
+    return text;
+}
 }  // namespace
 
 std::vector<int> codesForKey(SDL_Keycode key) {
@@ -42,7 +53,7 @@ std::vector<int> codesForKey(SDL_Keycode key) {
 
 std::vector<int> codesForText(std::string_view utf8) {
     std::vector<int> codes;
-    for (unsigned char code : utf8ToCp860(utf8)) {
+    for (unsigned char code : utf8ToCp860(withMicroSign(utf8))) {
         if (!isControl(code)) codes.push_back(code);
     }
     return codes;

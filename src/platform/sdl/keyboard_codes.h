@@ -13,7 +13,7 @@ namespace tirenka::platform {
 std::vector<int> codesForKey(SDL_Keycode key);
 
 // Codes of typed UTF-8 text; control characters and characters outside code page 860
-// are dropped.
+// are dropped, except the Greek letter mu, which comes as the micro sign.
 std::vector<int> codesForText(std::string_view utf8);
 
 }  // namespace tirenka::platform

@@ -34,6 +34,8 @@ TEST(KeyboardCodes, TypedTextBecomesCodePage860) {
         {"ação", {97, 135, 132, 111}},
         {"É1", {144, 49}},
         {"€x", {120}},   // not in the code page
+        {"4µ7", {52, 0xE6, 55}},
+        {"4μ7μ", {52, 0xE6, 55, 0xE6}},  // the Greek letter mu is typed as the micro sign
         {"\r\t\x7f", {}},  // controls come as keys, never as text
     };
     for (const Case& c : cases) EXPECT_EQ(codesForText(c.utf8), c.codes) << c.utf8;
