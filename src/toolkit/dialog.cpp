@@ -96,12 +96,13 @@ uint8_t runDialog(Graphics& g, int x, int y, std::string_view title, DialogScrip
     g.waitForRelease();
     openDialog(g, x, y, title, script, saved);
     const DialogState& d = g.dialogs;
-    g.setPointerPosition(x + d.width / 2, y + 15);
+    // At the first row's right end, where it hides none of the row's text.
+    g.setPointerPosition(x + d.width, y + 15);
     const ItemRows rows{x, y, x + d.width + 2 * Inset, y + d.height, 0};
     PointerReading pointer;
     do {
         pickItem(g, pointer, rows);
-    } while (pointer.buttons != 1);
+    } while (pointer.buttons != 1 && !pointer.escape);
     uint8_t result = d.currentChoice != 0 ? d.item(d.currentChoice).code : 0;
     if (restore) closeDialog(g, saved);
     return result;

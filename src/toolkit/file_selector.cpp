@@ -98,7 +98,7 @@ int pickInColumn(Selector& s, PointerReading& p, const ItemRows& rows) {
     return row == 0 ? 0 : row + rows.offset;
 }
 
-// Polls until a name is picked (its number) or "ESC" is pressed (0).
+// Polls until a name is picked (its number) or "ESC" is pressed or typed (0).
 int runSelector(Selector& s) {
     for (;;) {
         PointerReading p = s.g.pollPointer();
@@ -110,6 +110,7 @@ int runSelector(Selector& s) {
         else if (inRows && p.x > s.x + s.width / 2 + 10 && p.x < s.x + s.width + 14)
             picked = pickInColumn(s, p, s.rightColumn());
         if (picked != 0) return picked;
+        if (p.escape) return 0;  // the key of "ESC", whether seen here or over a column
     }
 }
 

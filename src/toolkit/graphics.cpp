@@ -50,6 +50,7 @@ PointerReading Graphics::pollPointer() {
     platform::MouseReading mouse = backend_.readMouse();
     PointerReading reading{mouse.x, mouse.y, mouse.buttons};
     if (backend_.keyAvailable()) emulateKey(backend_.readKey(), reading);
+    last_ = reading;
     return reading;
 }
 
@@ -65,6 +66,7 @@ void Graphics::emulateKey(int code, PointerReading& reading) {
         case key::F8: stepX_ = stepY_ = 16; break;
         case key::Enter: reading.buttons = 1; break;
         case key::Space: reading.buttons = 2; break;
+        case key::Escape: reading.escape = true; return;
         default: return;
     }
     clampToLimits(reading);
@@ -104,6 +106,11 @@ void Graphics::limitPointer(int x1, int y1, int x2, int y2) {
     limX1_ = std::clamp(std::min(x1, x2), 0, LastX), limX2_ = std::clamp(std::max(x1, x2), 0, LastX);
     limY1_ = std::clamp(std::min(y1, y2), 0, LastY), limY2_ = std::clamp(std::max(y1, y2), 0, LastY);
     backend_.setMouseLimits(limX1_, limY1_, limX2_, limY2_);
+}
+
+void Graphics::holdPointerAtRowEnd(int x1, int y1, int x2, int y2) {
+    limitPointer(x1, y1, x2, y2);
+    setPointerPosition(limX2_, std::clamp(y1 + 8, limY1_, limY2_));
 }
 
 void Graphics::unlimitPointer() { limitPointer(0, 0, platform::Screen::Width - 1, platform::Screen::Height - 1); }

@@ -29,6 +29,7 @@ struct PointerReading {
     int x = 0;
     int y = 0;
     unsigned buttons = 0;  // bit 0 left, bit 1 right
+    bool escape = false;   // Escape was typed: a menu or dialog closes as at a click outside
 };
 
 class Graphics {
@@ -47,10 +48,14 @@ public:
     void hidePointer();
     bool pointerVisible() const { return visible_; }
     PointerReading pollPointer();  // one poll, with at most one key of the keyboard emulation
+    const PointerReading& lastPointer() const { return last_; }  // what the last poll read
     void setPointerPosition(int x, int y);
     void waitForRelease();
     PointerReading waitForClick();
     void limitPointer(int x1, int y1, int x2, int y2);
+    // Keeps the pointer in the box of a one-row dialog, at the row's right end: over its
+    // first letters it would hide them ("Invalid parameter" read as "valid parameter").
+    void holdPointerAtRowEnd(int x1, int y1, int x2, int y2);
     void unlimitPointer();
     bool escapePressed();
     int keyStepX() const { return stepX_; }
@@ -71,6 +76,7 @@ private:
     platform::Painter& painter_;
     platform::Backend& backend_;
     platform::TextStyle defaultStyle_{};
+    PointerReading last_;
     bool visible_ = false;
     int stepX_ = 16, stepY_ = 16;
     int limX1_ = 0, limY1_ = 0, limX2_ = 639, limY2_ = 479;

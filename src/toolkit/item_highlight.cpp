@@ -47,7 +47,7 @@ int trackItems(Graphics& g, PointerReading& pointer, const ItemRows& rows) {
     const DialogState& d = g.dialogs;
     for (;;) {
         pointer = g.pollPointer();
-        if (outside(pointer, rows)) {
+        if (pointer.escape || outside(pointer, rows)) {
             removeHighlight(g, rows);
             return 0;
         }

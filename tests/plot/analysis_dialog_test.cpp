@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "analysis/ui/analysis_command.h"
 #include "analysis/ui/range_buttons.h"
@@ -300,6 +301,33 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
         EXPECT_TRUE(rig.ctx.state.editorMode);  // the plot is not drawn
         EXPECT_TRUE(test::validColumns(rig.ctx).empty());
     }
+}
+
+// Not at the " AC " press that opened the dialog: the dialog's own polls move the pointer.
+TEST(SpecificFrequency, TheReadoutOpensWhereCalculateWasClicked) {
+    Rig rig;
+    rcLowPass(rig.ctx);
+    clickAnalysisDialogButton(rig.backend);
+    std::optional<test::DialogBox> dialog, readout;
+    int calculateRow = 0;
+    test::waitForDialog(rig);
+    rig.backend.call([&] {
+        dialog = test::Driver(rig).openDialog();
+        calculateRow = test::rowOfCode(rig.ctx.gfx.dialogs, Calculate);
+    });
+    test::choose(rig, Calculate);  // a click in the middle of its row
+    PointerState asked;
+    test::waitForDialog(rig);
+    rig.backend.call([&] {
+        readout = test::Driver(rig).openDialog();
+        asked = rig.ctx.pointer;
+    });
+    answerMessage(rig);
+    runLoop(rig);
+    ASSERT_TRUE(dialog && readout);
+    EXPECT_EQ(asked.x, dialog->middleX());
+    EXPECT_EQ(asked.y, dialog->rowY(calculateRow));
+    EXPECT_LT(readout->y, 330) << "at the AC button's row it would stand far lower";
 }
 
 TEST(SpecificFrequency, CalculateWithoutElementsOnlyClosesTheDialog) {

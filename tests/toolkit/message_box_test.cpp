@@ -9,7 +9,9 @@
 #include "core/settings.h"
 #include "core/text_tables.h"
 #include "support/golden.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/panels.h"
+#include "toolkit/text_field.h"
 
 namespace tirenka {
 namespace {
@@ -195,6 +197,30 @@ TEST(MessageBoxPictures, PortugueseNoticeAndRestartConfirmation) {
         .call([&] { EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/confirm_restart_pt")); })
         .key(key::Enter);
     EXPECT_FALSE(confirm(rig.ctx.gfx, Language::Portuguese, message(27, Language::Portuguese)));
+}
+
+// Clamped into the box, a pointer coming from the left would cover the first letters.
+TEST(MessageBox, ThePointerWaitsAtTheRowsRightEnd) {
+    for (bool field : {false, true}) {
+        Rig rig;
+        rig.backend.move(0, 0).idle();
+        rig.ctx.gfx.pollPointer();
+        int x = -1, limitX2 = -2;
+        test::waitForDialog(rig);
+        rig.backend.call([&] {
+            x = rig.backend.readMouse().x;
+            limitX2 = rig.backend.limitX2();
+        });
+        if (field) {
+            rig.backend.key(key::Escape);
+            std::string text = "Invalid parameter";
+            editTextField(rig.ctx.gfx, 220, 200, "Value", text, 0, 20, letterChars());
+        } else {
+            test::dismissMessage(rig);
+            showMessage(rig.ctx.gfx, 220, 200, "Error", "01Invalid parameter", false);
+        }
+        EXPECT_EQ(x, limitX2) << (field ? "text field" : "message box");
+    }
 }
 
 }  // namespace

@@ -73,8 +73,11 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     if (f.clearsResults) ctx.state.resultsValid = false;
 }
 
-// The specific frequency analysed into column 64, and its readout.
+// The specific frequency analysed into column 64, and its readout where "Calculate"
+// was chosen: the dialog polled the pointer itself, so the main loop's reading is old.
 void calculate(Context& ctx, SavedRegion& dialog) {
+    ctx.pointer.x = ctx.gfx.lastPointer().x;
+    ctx.pointer.y = ctx.gfx.lastPointer().y;
     if (ctx.circuit.elementCount() == 0) {
         closeDialog(ctx.gfx, dialog);
         return;
