@@ -15,9 +15,11 @@ namespace tirenka {
 namespace {
 
 // The texts are the caller's and must outlive the spinner.
-Spinner spinnerAt(Control id, std::string_view label, std::string_view title, double maximum) {
+Spinner spinnerAt(const Context& ctx, Control id, std::string_view label, std::string_view title, double maximum) {
     const ScreenRect& a = toolbarControl(id).area;
-    return Spinner{a.x1, a.y1, label, title, 1, maximum, 1};
+    Spinner spinner{a.x1, a.y1, label, title, 1, maximum, 1};
+    spinner.language = ctx.settings.language;
+    return spinner;
 }
 
 void run(Context& ctx, const Spinner& spinner, double& value, SpinnerMode mode) {
@@ -30,7 +32,7 @@ void run(Context& ctx, const Spinner& spinner, double& value, SpinnerMode mode) 
 void showAnalysisNode(Context& ctx, SpinnerMode mode) {
     const std::string label = captionText(ctx, captionEntry::Node) + " ";
     const std::string title = messageText(ctx, messageEntry::AnalysisNode);
-    const Spinner spinner = spinnerAt(Control::AnalysisNode, label, title, static_cast<double>(ctx.circuit.nodeCount));
+    const Spinner spinner = spinnerAt(ctx, Control::AnalysisNode, label, title, static_cast<double>(ctx.circuit.nodeCount));
     run(ctx, spinner, ctx.settings.analysisNode, mode);
 }
 
@@ -38,7 +40,7 @@ void showResolution(Context& ctx, SpinnerMode mode) {
     ctx.state.resultsValid = false;
     const std::string label = captionText(ctx, captionEntry::Resolution) + " ";
     const std::string title = labelText(ctx, labelEntry::Resolution);
-    const Spinner spinner = spinnerAt(Control::Resolution, label, title, 99);
+    const Spinner spinner = spinnerAt(ctx, Control::Resolution, label, title, 99);
     run(ctx, spinner, ctx.settings.resolution, mode);
 }
 

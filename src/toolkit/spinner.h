@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
 #include "toolkit/char_set.h"
 #include "toolkit/graphics.h"
 
@@ -19,6 +20,7 @@ struct Spinner {
     double maximum = 0;
     double step = 1;
     CharSet allowed = valueChars();
+    Language language = Language::English;  // of the message for a text that is no number
 };
 
 // What a click did with typed text. The conversion status is the program's last

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
@@ -88,8 +89,12 @@ TEST(Spinner, ATypedValueIsKeptOnlyWithinTheRange) {
         Rig rig;
         double value = 5;
         c.input(rig.backend);
+        const bool refused = !c.conversionOk && std::string(c.name) != "nothing";
+        if (refused) test::dismissMessage(rig);  // "Invalid parameter : <text>"
         SpinnerOutcome outcome = runSpinner(rig.ctx.gfx, NodeSpinner, middleButtonX(rig, NodeSpinner) + 2, value, false);
         EXPECT_EQ(value, c.result) << c.name;
+        EXPECT_EQ(rig.backend.beeps(), refused ? 1 : 0) << c.name;
+        if (refused) EXPECT_TRUE(rig.ctx.gfx.dialogs.item(1).text.starts_with("Invalid parameter : 12")) << c.name;
         EXPECT_TRUE(outcome.typed) << c.name;
         EXPECT_EQ(outcome.conversionOk, c.conversionOk) << c.name;
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
