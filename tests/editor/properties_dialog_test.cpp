@@ -166,7 +166,7 @@ TEST(PropertiesPictures, ATypedValueAndTheTextStoredForIt) {
 }
 
 // Nothing typed is dropped: a text that is no acceptable value in any form gets the
-// beep and "Invalid parameter", then the field again with that very text to mend.
+// beep and "Invalid parameter" with the text, then the field again with that very text to mend.
 TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
     const std::string rejected[] = {
         "10K",        // no suffix in that case: not 10
@@ -187,7 +187,7 @@ TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
         test::typeIntoField(rig, typed);
         test::waitForDialog(rig);
         rig.backend.call([&] {
-            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter");
+            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter : " + typed);
             EXPECT_EQ(rig.backend.beeps(), 1);
             EXPECT_EQ(param, typed);
             EXPECT_TRUE(rig.ctx.state.invalidData);

@@ -169,8 +169,9 @@ TEST(AnalysisDialog, ValuesTypedAsEngineersWriteThem) {
     }
 }
 
-// No character is dropped: a text that is no number in any form is "Invalid data", as
-// any value the dialog refuses, and the field offers it again.
+// No character is dropped: a text that is no number in any form is "Invalid parameter"
+// with the text (a number the dialog refuses stays "Invalid data"), and the field offers
+// it again.
 TEST(AnalysisDialog, ATextThatIsNoNumberInAnyFormIsRejectedWhole) {
     for (const std::string typed : {"10K", "1,5,", "5kHz", "1meg", "4k7k", "1 k"}) {
         SCOPED_TRACE(typed);
@@ -179,7 +180,7 @@ TEST(AnalysisDialog, ATextThatIsNoNumberInAnyFormIsRejectedWhole) {
         type(rig, typed);
         test::waitForDialog(rig);
         rig.backend.call([&] {
-            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid data");
+            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter : " + typed);
             EXPECT_FALSE(rig.ctx.state.lastConversionOk);
         });
         answerMessage(rig);

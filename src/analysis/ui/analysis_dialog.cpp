@@ -63,7 +63,10 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     for (;;) {
         const std::string shown = typed;
         if (editSweepValue(ctx, value, typed, prompt) && sweepValueAccepted(f.setting, ctx.settings)) break;
-        showInvalidData(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, false);
+        if (ctx.state.lastConversionOk)
+            showInvalidData(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, false);
+        else
+            showNotANumber(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, typed);
         if (typed == shown) {
             value = before;
             break;
