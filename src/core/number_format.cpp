@@ -66,6 +66,25 @@ std::string nonFiniteWord(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// Whether the decimal names a finite double: rounding up can carry it past the largest.
+bool readsBackFinite(const Decimal& d) {
+    const std::string text = "0." + d.digits + "e" + std::to_string(d.pointPos);
+    double read = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+    return result.ec == std::errc();
+}
+
+// Rounded half away from zero, unless that would write a number beyond the largest
+// double: then cut toward zero, so a written value always reads back as a number.
+Decimal keptDigits(double value, int count) {
+    Decimal d = shortestDecimal(value);
+    Decimal rounded = d;
+    keepDigits(rounded, count);
+    if (readsBackFinite(rounded)) return rounded;
+    if (static_cast<int>(d.digits.size()) > count) d.digits.resize(static_cast<size_t>(count));
+    return d;
+}
+
 std::string padLeft(std::string text, int width) {
     const int missing = width - static_cast<int>(text.size());
     if (missing > 0) text.insert(0, static_cast<size_t>(missing), ' ');
@@ -81,8 +100,7 @@ std::string formatScientific(double value, int fraction) {
         if (word.front() != '-') word.insert(0, " ");
         return word + std::string(static_cast<size_t>(width) - word.size(), ' ');
     }
-    Decimal d = shortestDecimal(value);
-    keepDigits(d, fraction + 1);
+    const Decimal d = keptDigits(value, fraction + 1);
     const int exponent = d.isZero() ? 0 : d.pointPos - 1;
     std::string text(1, d.negative && !d.isZero() ? '-' : ' ');
     text += d.digit(0);

@@ -43,7 +43,7 @@ TEST(NumberFormat, ScientificExponentsBeyondTwoDigitsGetAThirdDigit) {
         {1e100, " 1.0000000000E+100"},
         {1e-100, " 1.0000000000E-100"},
         {9.99999999999e99, " 1.0000000000E+100"},
-        {-1.7976931348623157e308, "-1.7976931349E+308"},
+        {-1.7976931348623157e308, "-1.7976931348E+308"},  // cut: rounded up it would read as no number
         {1e99, " 1.0000000000E+99"},
     };
     for (const Shown& c : cases) EXPECT_EQ(formatScientific17(c.value), c.text) << c.value;
@@ -102,6 +102,31 @@ TEST(NumberFormat, ScientificTextReadsBackAsTheRoundedValue) {
         EXPECT_NEAR(r13.value, v, std::fabs(v) * 5e-7) << v;
         // Rounding a shown value again changes nothing.
         EXPECT_EQ(formatScientific13(r13.value), formatScientific13(v)) << v;
+    }
+}
+
+// Rounding 1.79769313486e308 to eleven digits would write 1.7976931349E+308, beyond the
+// largest double: a file saving it could not read it back. Near the largest double the
+// digits are cut toward zero instead; everywhere else they still round.
+TEST(NumberFormat, AValueNearTheLargestDoubleIsWrittenSoItReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    struct Case {
+        double value;
+        const char* scientific17;
+    } cases[] = {
+        {1.79769313486e308, " 1.7976931348E+308"},
+        {largest, " 1.7976931348E+308"},
+        {-largest, "-1.7976931348E+308"},
+        {1.79769313484e308, " 1.7976931348E+308"},
+        {1.79769313485e307, " 1.7976931349E+307"},  // far from the edge: rounds as usual
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatScientific17(c.value), c.scientific17) << c.value;
+        for (const std::string& text : {formatScientific17(c.value), formatScientific13(c.value),
+                                        formatScientific10(c.value)}) {
+            const RealConversion back = textToReal(text);
+            EXPECT_TRUE(back.ok && std::isfinite(back.value)) << text;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "circuit/element_library.h"
 #include "files/circuit_file_save.h"
 #include "files/circuit_reader.h"
+#include "files/circuit_writer.h"
 #include "files/file_bytes.h"
 #include "files/load_helpers.h"
 #include "support/golden.h"
@@ -75,6 +76,20 @@ TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
     ASSERT_EQ(saveCircuitFile(saved, SavedFile::circuit, l.circuit, l.settings, l.state), SaveOutcome::Saved);
     EXPECT_EQ(fileBytes(saved), fileBytes(path));
     EXPECT_FALSE(l.state.circuitChanged);
+}
+
+// A value near the largest double is written so that it reads back: saving what was read
+// gives the same bytes, so no setting falls to 0 on the way.
+TEST(CircuitFile, SettingsNearTheLargestDoubleSurviveARoundTrip) {
+    for (const char* keyword : {"!F1", "!F2", "!STEP", "!F3", "!A-MAX", "!A-MIN"}) {
+        Loaded first;
+        first.read(std::string(keyword) + " 1.79769313486e308\r\n");
+        const std::string once = circuitFileText(first.circuit, first.settings);
+        Loaded second;
+        second.read(once);
+        EXPECT_EQ(circuitFileText(second.circuit, second.settings), once) << keyword;
+        EXPECT_NE(once.find("1.7976931348E+308"), std::string::npos) << keyword;
+    }
 }
 
 TEST(CircuitFile, AFileOfQuirksReadsWithEachQuirkKept) {
