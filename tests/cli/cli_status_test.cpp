@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"results", "bad_trafo.cir"}, "Invalid Trafo : N1", true},
                       FailureCase{{"results", "bad_sweep.cir"}, "Invalid data", false},
                       FailureCase{{"spice", "bad_sweep.cir"}, "Invalid data", false},
+                      // F2 = 1e308 Hz: its angular frequency is beyond the largest double
+                      FailureCase{{"spice", "huge_sweep.cir"}, "Invalid data", false},
                       // F1 = 0 on a logarithmic axis
                       FailureCase{{"spice", "divider.cir"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "2e10"}, "Invalid data", false},
