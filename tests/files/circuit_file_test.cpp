@@ -92,6 +92,22 @@ TEST(CircuitFile, SettingsNearTheLargestDoubleSurviveARoundTrip) {
     }
 }
 
+// A node or resolution far outside its range is kept as read, and written in a form that
+// reads back equal rather than in hundreds of digits.
+TEST(CircuitFile, AHugeNodeOrResolutionIsWrittenSoItReadsBackEqual) {
+    for (const char* line : {"!NO 1e303", "!RES 1e303", "!NO -2.5e20", "!RES 123456789012345678"}) {
+        Loaded first;
+        first.read(std::string(line) + "\r\n");
+        const std::string once = circuitFileText(first.circuit, first.settings);
+        Loaded second;
+        second.read(once);
+        EXPECT_EQ(second.settings.analysisNode, first.settings.analysisNode) << line;
+        EXPECT_EQ(second.settings.resolution, first.settings.resolution) << line;
+        EXPECT_EQ(circuitFileText(second.circuit, second.settings), once) << line;
+        EXPECT_LT(once.size(), 400u) << line;
+    }
+}
+
 TEST(CircuitFile, AFileOfQuirksReadsWithEachQuirkKept) {
     Loaded l;
     l.result = loadCircuitFile(test::fixturePath("files/quirks.cir"), l.circuit, l.settings, l.state, l.host);
