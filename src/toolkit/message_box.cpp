@@ -53,6 +53,12 @@ bool reportIoError(Graphics& g, Language language, bool operationFailed, std::st
     return true;
 }
 
+void showInvalidParameter(Graphics& g, Language language, int x, int y, std::string_view typed) {
+    const std::string script =
+        "01" + std::string(text(TextTableId::Message, messageEntry::InvalidParameter, language)) + " : " + std::string(typed);
+    showMessage(g, x, y, labelText(labelEntry::Error, language), script, false);
+}
+
 bool confirm(Graphics& g, Language language, std::string_view question) {
     const std::string asked = std::string(labelText(labelEntry::Confirm, language)) + std::string(question);
     const std::string title = asked + " ?";

@@ -14,6 +14,10 @@ namespace tirenka {
 // inside the box. Centred, x is chosen so that the box is centred for the script's width.
 void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript script, bool centred);
 
+// "Parâmetro inválido : <text>" / "Invalid parameter : <text>" in an "Erro"/"Error" box at
+// (x, y): a typed text the field cannot take.
+void showInvalidParameter(Graphics& g, Language language, int x, int y, std::string_view typed);
+
 // After a failed file operation shows the message (a messageEntry) with the file's
 // name and returns true; after a successful one does nothing and returns false.
 bool reportIoError(Graphics& g, Language language, bool operationFailed, std::string_view name,

@@ -8,8 +8,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/pen_scope.h"
 #include "toolkit/pointer_hidden.h"
-#include "core/text_entries.h"
-#include "core/text_tables.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
@@ -40,11 +38,7 @@ SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::
     editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
     const TypedNumber typed = readTypedNumber(valueText);
     if (typed.ok && wholeWithin(s, typed.value)) value = typed.value;
-    if (!typed.ok && !valueText.empty())
-        showMessage(g, s.x, s.y, labelText(labelEntry::Error, s.language),
-                    "01" + std::string(text(TextTableId::Message, messageEntry::InvalidParameter, s.language)) + " : " +
-                        valueText,
-                    false);
+    if (!typed.ok && !valueText.empty()) showInvalidParameter(g, s.language, s.x, s.y, valueText);
     return {true, typed.ok};
 }
 

@@ -17,6 +17,7 @@
 #include "core/text_tables.h"
 #include "toolkit/dialog.h"
 #include "toolkit/dialog_places.h"
+#include "toolkit/message_box.h"
 
 namespace tirenka {
 
@@ -66,7 +67,7 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
         if (ctx.state.lastConversionOk)
             showInvalidData(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, false);
         else
-            showNotANumber(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, typed);
+            showInvalidParameter(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, typed);
         if (typed == shown) {
             value = before;
             break;

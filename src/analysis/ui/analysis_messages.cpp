@@ -53,8 +53,4 @@ void showInvalidData(Graphics& g, Language language, int x, int y, bool centred)
     showError(g, language, x, y, item(messageEntry::InvalidData, language), centred);
 }
 
-void showNotANumber(Graphics& g, Language language, int x, int y, std::string_view typed) {
-    showError(g, language, x, y, item(messageEntry::InvalidParameter, language) + " : " + std::string(typed), false);
-}
-
 }  // namespace tirenka

@@ -21,8 +21,4 @@ void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& 
 // "Dado inválido"/"Invalid data": a setting that cannot be used.
 void showInvalidData(Graphics& g, Language language, int x, int y, bool centred);
 
-// "Parâmetro inválido : <text>" / "Invalid parameter : <text>": a typed text that is no
-// number in any form.
-void showNotANumber(Graphics& g, Language language, int x, int y, std::string_view typed);
-
 }  // namespace tirenka

@@ -72,8 +72,7 @@ void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, c
         }
         param = storedText(edited, prompt);
         if (checkValue(ctx, param, prompt)) return;
-        showMessage(ctx.gfx, at.x + FieldShift, at.y, labelText(ctx, labelEntry::Error),
-                    "01" + messageText(ctx, messageEntry::InvalidParameter) + " : " + edited, false);
+        showInvalidParameter(ctx.gfx, ctx.settings.language, at.x + FieldShift, at.y, edited);
     }
 }
 
