@@ -19,6 +19,7 @@ Spinner spinnerAt(const Context& ctx, Control id, std::string_view label, std::s
     const ScreenRect& a = toolbarControl(id).area;
     Spinner spinner{a.x1, a.y1, label, title, 1, maximum, 1};
     spinner.language = ctx.settings.language;
+    spinner.right = a.x2;
     return spinner;
 }
 

@@ -15,16 +15,31 @@ namespace tirenka {
 namespace {
 
 constexpr int TypedMaxLength = 10;
+constexpr std::string_view OverflowText = "##";
 
 struct SpinnerLayout {
     int middleX;  // the captioned value
     int rightX;   // ">"
 };
 
+int arrowRoom(Graphics& g) { return captionButtonWidth(g, " ") + 3; }
+
 SpinnerLayout layout(Graphics& g, const Spinner& s, const std::string& label) {
-    const int gap = captionButtonWidth(g, " ") + 3;
-    const int mid = captionButtonWidth(g, label) + 3;
-    return {s.x + gap, s.x + gap + mid};
+    const int middleX = s.x + arrowRoom(g);
+    return {middleX, middleX + captionButtonWidth(g, label) + 3};
+}
+
+// A value far outside its range (a file may hold one) must not spread over the toolbar.
+// Measured without captionButtonWidth, which wraps at 256 pixels.
+std::string shownValueText(Graphics& g, const Spinner& spinner, double value) {
+    std::string text = spinnerValueText(value);
+    const int labelEnd = spinner.x + arrowRoom(g) + g.painter().textWidth(std::string(spinner.caption) + text) + 8;
+    if (labelEnd + 3 + captionButtonWidth(g, ">") <= spinner.right) return text;
+    return std::string(OverflowText);
+}
+
+std::string shownLabel(Graphics& g, const Spinner& s, double value) {
+    return std::string(s.caption) + shownValueText(g, s, value);
 }
 
 // The spinner holds whole numbers: a typed 1,5 is refused, not rounded.
@@ -43,8 +58,9 @@ SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::
 }
 
 SpinnerOutcome answerClick(Graphics& g, const Spinner& s, int pointerX, double& value) {
-    const std::string valueText = spinnerValueText(value);
+    const std::string valueText = shownValueText(g, s, value);
     const std::string label = std::string(s.caption) + valueText;
+    const std::string typedStart = valueText == OverflowText ? std::string() : valueText;
     const SpinnerLayout at = layout(g, s, label);
     SpinnerOutcome outcome;
     if (pointerX < at.middleX) {
@@ -54,10 +70,10 @@ SpinnerOutcome answerClick(Graphics& g, const Spinner& s, int pointerX, double& 
         clickCaptionButton(g, at.rightX, s.y, ">");
         if (value + s.step <= s.maximum) value += s.step;
     } else {
-        outcome = typeValue(g, s, at.middleX, label, valueText, value);
+        outcome = typeValue(g, s, at.middleX, label, typedStart, value);
     }
     // Only the value is redrawn; the arrows keep the places the old text gave them.
-    drawCaptionButton(g, at.middleX, s.y, std::string(s.caption) + spinnerValueText(value), false);
+    drawCaptionButton(g, at.middleX, s.y, shownLabel(g, s, value), false);
     return outcome;
 }
 
@@ -73,7 +89,7 @@ SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, dou
     const PenScope pen(g, platform::TextDirection::Horizontal);
     SpinnerOutcome outcome;
     if (displayOnly) {
-        const std::string label = std::string(spinner.caption) + spinnerValueText(value);
+        const std::string label = shownLabel(g, spinner, value);
         const SpinnerLayout at = layout(g, spinner, label);
         drawCaptionButton(g, spinner.x, spinner.y, "<", false);
         drawCaptionButton(g, at.middleX, spinner.y, label, false);

@@ -21,6 +21,7 @@ struct Spinner {
     double step = 1;
     CharSet allowed = valueChars();
     Language language = Language::English;  // of the message for a text that is no number
+    int right = 639;  // the field's right edge, which the spinner never draws past
 };
 
 // What a click did with typed text. The conversion status is the program's last
@@ -35,7 +36,8 @@ struct SpinnerOutcome {
 // only when it is a whole number within it.
 SpinnerOutcome runSpinner(Graphics& g, const Spinner& spinner, int pointerX, double& value, bool displayOnly);
 
-// The value rounded to a whole number, at least two characters: 5 shows as "05".
+// The value rounded to a whole number, at least two characters: 5 shows as "05". A value
+// whose text would take the spinner past its field shows as "##".
 std::string spinnerValueText(double value);
 
 }  // namespace tirenka

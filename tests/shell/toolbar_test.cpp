@@ -150,6 +150,23 @@ TEST(Resolution, ShowingItInvalidatesTheResults) {
     EXPECT_EQ(rig.ctx.settings.resolution, 10);
 }
 
+// A file may hold a node or resolution far outside its range; the toolbar stays whole.
+TEST(ToolbarSpinners, AHugeValueStaysInsideItsArea) {
+    for (Language language : {Language::English, Language::Portuguese}) for (double huge : {1e9, 1e303}) {
+        Rig rig;
+        rig.ctx.settings.language = language;
+        rig.ctx.settings.analysisNode = huge;
+        rig.ctx.settings.resolution = huge;
+        showAnalysisNode(rig.ctx, SpinnerMode::Draw);
+        showResolution(rig.ctx, SpinnerMode::Draw);
+        for (Control c : {Control::AnalysisNode, Control::Resolution}) {
+            const ScreenRect& a = toolbarControl(c).area;
+            for (int x = a.x2 + 1; x < 640; ++x)
+                for (int y = a.y1; y <= a.y2; ++y) ASSERT_EQ(rig.screen.pixel(x, y), 0) << x << ", " << y;
+        }
+    }
+}
+
 TEST(ToolbarControls, GoldenPictureInPortuguese) {
     Rig rig;
     rig.ctx.settings.language = Language::Portuguese;

@@ -123,6 +123,33 @@ TEST(Spinner, ATypedSevenIsShownAsZeroSeven) {
     EXPECT_NE(drawn.screen.pixel(x1, NodeSpinner.y), 0);  // something was drawn there
 }
 
+// A value far outside its range (a file may hold !NO 1e303) shows as "##" rather than
+// spreading over the toolbar; a long value that fits is shown whole.
+TEST(Spinner, NeverDrawsPastItsField) {
+    struct Case {
+        double value;
+        const char* shown;
+    } cases[] = {{1234, "Nod 1234"}, {12345, "Nod ##"}, {1e303, "Nod ##"}, {-1e303, "Nod ##"}};
+    for (const Case& c : cases) {
+        Rig spinner, expected;
+        Spinner s = NodeSpinner;
+        s.right = 190;
+        double value = c.value;
+        runSpinner(spinner.ctx.gfx, s, 0, value, true);
+        const int x1 = middleButtonX(expected, s);
+        expected.ctx.gfx.useSmallFont(platform::TextDirection::Horizontal);
+        drawCaptionButton(expected.ctx.gfx, x1, s.y, c.shown, false);
+        const int y2 = s.y + captionButtonHeight(expected.ctx.gfx, c.shown);
+        const int x2 = x1 + captionButtonWidth(expected.ctx.gfx, c.shown);
+        for (int y = 0; y < 480; ++y)
+            for (int x = s.right + 1; x < 640; ++x)
+                ASSERT_EQ(spinner.screen.pixel(x, y), 0) << c.value << " at (" << x << ", " << y << ")";
+        for (int y = s.y; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                ASSERT_EQ(spinner.screen.pixel(x, y), expected.screen.pixel(x, y)) << c.value << " at (" << x << ", " << y << ")";
+    }
+}
+
 TEST(Spinner, DrawingLeavesTheDefaultTextStyleAndThePointerShown) {
     Rig rig;
     double value = 5;
