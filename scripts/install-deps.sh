@@ -7,7 +7,8 @@ kind=${1:-run}
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libhersheyfont-dev
           hershey-fonts-data console-setup-linux)
 if [ "$kind" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick ccache)
+  packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick ccache
+             clang libclang-rt-dev)
 fi
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tirenka and runs every test, then builds the library
 # and the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# them there. Any failure or sanitizer report fails the run.
+# them there, and runs each fuzz target for a minute. Any failure, sanitizer report or
+# fuzzer finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -21,4 +22,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
   -DTIRENKA_SANITIZE=ON -DTIRENKA_TESTS=ON -DTIRENKA_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
-echo "All tests passed, plain and under the sanitizers."
+
+for target in circuit_file user_input number_text; do
+  scripts/fuzz.sh "$target" "${TIRENKA_FUZZ_SECONDS:-60}" 2>&1 | grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' || exit 1
+done
+echo "All tests passed, plain and under the sanitizers, and the fuzz targets found nothing."
