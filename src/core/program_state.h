@@ -29,6 +29,7 @@ struct PointerState {
     unsigned buttons = 0;  // bit 0 left, bit 1 right
     int previousX = 0;
     int previousY = 0;
+    int key = 0;  // a key of the last poll that does not move or press (0: none)
 };
 
 }  // namespace tirenka

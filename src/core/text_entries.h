@@ -101,6 +101,9 @@ inline constexpr int Directory = 48;  // "Diretory"
 inline constexpr int Calculate = 49;
 inline constexpr int Language = 50;  // "Idiom"
 inline constexpr int Lines = 51;
+inline constexpr int Move = 52;
+inline constexpr int Extend = 53;
+inline constexpr int Count = Extend;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

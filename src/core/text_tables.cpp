@@ -118,6 +118,8 @@ constexpr SourcePair LabelSource[] = {
     {"Calcular ", "Calculate "},   // 49
     {"Idioma", "Idiom"},           // 50
     {"linhas", "lines"},           // 51
+    {"Mover", "Move"},             // 52
+    {"Estender", "Extend"},        // 53
 };
 
 constexpr SourcePair CaptionSource[] = {
@@ -161,7 +163,7 @@ constexpr std::array<SourceTable, 3> Sources = {{
 
 // The names in core/text_entries.h end with the last entry of each table.
 static_assert(std::size(MessageSource) == std::size_t{messageEntry::ShortedSource});
-static_assert(std::size(LabelSource) == std::size_t{labelEntry::Lines});
+static_assert(std::size(LabelSource) == std::size_t{labelEntry::Count});
 static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 
 // Characters, not bytes: every character here is one code page 860 code.

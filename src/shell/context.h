@@ -3,6 +3,7 @@
 // settings and state, and the stores.
 #include "analysis/ui/analysis_store.h"
 #include "circuit/circuit.h"
+#include "circuit/ui/edit_history_state.h"
 #include "circuit/ui/editor_state.h"
 #include "platform/backend.h"
 #include "platform/fonts.h"
@@ -34,6 +35,7 @@ struct Context {
     EditorState editor;
     PlotState plot;
     Circuit circuit;
+    EditHistory history;
     AnalysisStore analysis;
 };
 

@@ -6,6 +6,7 @@
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
 #include "analysis/ui/node_following.h"
+#include "circuit/ui/edit_history.h"
 #include "shell/context_texts.h"
 #include "shell/exit_dialog.h"
 #include "shell/main_screen.h"
@@ -38,7 +39,10 @@ void numberLoadedCircuit(Context& ctx) {
 // mode and the edit action start again either way.
 void afterLoad(Context& ctx, LoadOutcome outcome) {
     const bool loaded = outcome == LoadOutcome::Loaded;
-    if (outcome != LoadOutcome::NotOpened) forgetAnalysisNodePlace(ctx);  // the circuit was replaced
+    if (outcome != LoadOutcome::NotOpened) {  // the circuit was replaced
+        forgetAnalysisNodePlace(ctx);
+        clearEditHistory(ctx);
+    }
     if (loaded) {
         numberLoadedCircuit(ctx);
         ctx.state.circuitChanged = false;

@@ -1,5 +1,6 @@
 #include "shell/hotspots.h"
 
+#include "circuit/ui/edit_history.h"
 #include "circuit/ui/editor_pointer.h"
 #include "plot/plot_cursor.h"
 #include "shell/exit_request.h"
@@ -9,7 +10,7 @@ namespace tirenka {
 namespace {
 
 Dispatch buildMainDispatch() {
-    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow};
+    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit};
     for (const ToolbarControl& c : toolbarControls()) d.hotspots[static_cast<size_t>(index(c.id))] = {c.area, c.press};
     return d;
 }

@@ -21,6 +21,8 @@ struct Dispatch {
     Handler editorPointer;   // a movement while the editor owns the work area
     Handler plotPointer;     // a movement while the plot owns it
     Handler closeRequested;  // the window's close button
+    Handler undo;            // Ctrl+Z
+    Handler redo;            // Ctrl+Y
 };
 
 // The toolbar's controls at their own indices (index(Control)).

@@ -16,6 +16,7 @@ void pollIntoState(Context& ctx) {
     p.x = reading.x;
     p.y = reading.y;
     p.buttons = reading.buttons;
+    p.key = reading.key;
 }
 
 void dispatchPress(Context& ctx, const Dispatch& dispatch) {
@@ -37,6 +38,8 @@ void runMainLoop(Context& ctx, const Dispatch& dispatch) {
         const PointerState& p = ctx.pointer;
         if (p.x != p.previousX || p.y != p.previousY) handlePointer(ctx, dispatch);
         if (p.buttons != 0) dispatchPress(ctx, dispatch);
+        if (p.key == key::Undo) run(dispatch.undo, ctx);
+        if (p.key == key::Redo) run(dispatch.redo, ctx);
         if (ctx.gfx.backend().closeRequested()) {
             ctx.gfx.backend().clearCloseRequest();
             run(dispatch.closeRequested, ctx);

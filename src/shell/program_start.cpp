@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "analysis/ui/node_following.h"
+#include "circuit/ui/edit_history.h"
 
 namespace tirenka {
 
@@ -14,6 +15,7 @@ void applyRestartSet(Context& ctx) {
     ctx.circuit.componentCount = 0;
     ctx.circuit.nodeCount = 0;
     forgetAnalysisNodePlace(ctx);
+    clearEditHistory(ctx);
     resetSweepNumbers(ctx.settings);
     EditorState start;
     ctx.editor.currentType = start.currentType;

@@ -67,7 +67,7 @@ void Graphics::emulateKey(int code, PointerReading& reading) {
         case key::Enter: reading.buttons = 1; break;
         case key::Space: reading.buttons = 2; break;
         case key::Escape: reading.escape = true; return;
-        default: return;
+        default: reading.key = code; return;
     }
     clampToLimits(reading);
     setPointerPosition(reading.x, reading.y);

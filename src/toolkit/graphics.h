@@ -14,6 +14,8 @@ namespace key {
 inline constexpr int Extended = 0;
 inline constexpr int Backspace = 8;
 inline constexpr int Enter = 13;
+inline constexpr int Redo = 25;  // Ctrl+Y, Ctrl+Shift+Z
+inline constexpr int Undo = 26;  // Ctrl+Z
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int F7 = 65;
@@ -30,6 +32,7 @@ struct PointerReading {
     int y = 0;
     unsigned buttons = 0;  // bit 0 left, bit 1 right
     bool escape = false;   // Escape was typed: a menu or dialog closes as at a click outside
+    int key = 0;           // a typed key the pointer emulation leaves alone (0: none)
 };
 
 class Graphics {

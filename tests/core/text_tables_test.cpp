@@ -21,7 +21,7 @@ struct TableShape {
 
 const TableShape Shapes[] = {
     {TextTableId::Message, "MessageTable", 42, 18},
-    {TextTableId::Label, "LabelTable", 51, 12},
+    {TextTableId::Label, "LabelTable", 53, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
 

@@ -3,6 +3,7 @@
 // properties dialog, plotted, saved through the file dialog, and the window closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@ constexpr Point AnalysisButton{211, 459};   // (199, 447)-(223, 471)
 constexpr Point FilesButton{612, 459};      // (600, 447)-(624, 471)
 constexpr Point ReflectButton{500, 467};    // caption button "Ref" at (494, 461)
 constexpr Point ReflectButtonFace{496, 463};
+constexpr Point WireButton{382, 448};       // caption button "Wir" at (370, 443)
 constexpr Point ToolbarFace{300, 476};      // panel 2 below its buttons
 constexpr Point GridDot{320, 216};          // drawn last of the main screen
 
@@ -124,7 +126,7 @@ constexpr std::size_t SettingsLines = 15;  // after the element lines
 
 // Rows of the dialogs, counted from 1.
 constexpr int CapacitorRow = 3, SourcesRow = 9, ConnectionsRow = 10, FirstRow = 1;  // palette
-constexpr int ValueRow = 3, OkRow = 8;      // properties of a two-terminal component
+constexpr int ValueRow = 3, OkRow = 9;      // properties of a two-terminal component
 constexpr int SaveCircuitRow = 2;           // files menu
 constexpr int NameRow = 2, ActionRow = 5;   // file dialog
 
@@ -370,6 +372,18 @@ protected:
         return waitForNoDialog(name + "-set");
     }
 
+    ::testing::AssertionResult drag(Point from, Point to) {
+        if (session.drag(window, from.x * scale, from.y * scale, to.x * scale, to.y * scale))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "xdotool cannot drag";
+    }
+
+    ::testing::AssertionResult pressKeys(const std::string& step, const std::vector<std::string>& names,
+                                         const std::function<bool(const Picture&)>& ready) {
+        if (!keys(names)) return ::testing::AssertionFailure() << "xdotool failed";
+        return waitForScreen(step, ready);
+    }
+
     ::testing::AssertionResult plot(Picture& shown) {
         if (auto clicked = click(AnalysisButton); !clicked) return clicked;
         return waitForScreen(
@@ -442,6 +456,51 @@ TEST_F(WorkingSession, DrawsAnRcLowPassPlotsItSavesItAndEnds) {
     if (!status) picture(shotPath("still-open"));
     ASSERT_TRUE(status) << "the program is still running after the window was closed; see " << folder;
     EXPECT_EQ(*status, 0) << readFile(folder + "stderr.txt");
+}
+
+// Undo and redo from the keyboard, a resistor dragged five cells and a run of six wires
+// dragged along a row, then saved.
+TEST_F(WorkingSession, UndoesRedoesMovesAndDrawsAWireRun) {
+    const Piece first{"R", {68, 72}, false, false, {"1"}};
+    const Piece second{"R", {70, 72}, false, false, {"1"}};
+    const Piece moved{"R", {73, 72}, false, false, {"1"}};
+    auto shown = [](const Piece& piece) { return [piece](const Picture& p) { return piecePixels(p, piece) >= 3; }; };
+    auto gone = [](const Piece& piece) { return [piece](const Picture& p) { return piecePixels(p, piece) == 0; }; };
+
+    ASSERT_TRUE(leaveTitleScreen());
+    ASSERT_TRUE(place("first", first));
+    ASSERT_TRUE(place("second", second));
+    ASSERT_TRUE(pressKeys("undone-once", {"ctrl+z"}, gone(second)));
+    ASSERT_TRUE(pressKeys("undone-twice", {"ctrl+z"}, gone(first)));
+    ASSERT_TRUE(pressKeys("redone", {"ctrl+y"}, shown(first)));
+    ASSERT_TRUE(waitForScreen("second-still-undone", gone(second)));
+
+    const Point press = first.click();
+    ASSERT_TRUE(drag(press, {press.x + 5 * 16, press.y}));
+    ASSERT_TRUE(waitForScreen("dragged", [&](const Picture& p) { return shown(moved)(p) && gone(first)(p); }));
+
+    std::vector<Piece> wires;
+    for (int k = 0; k < 6; ++k) wires.push_back({"-", {66 + k, 74}, false, false, {}});
+    ASSERT_TRUE(click(WireButton));
+    const Point start = wires.front().foot.pixel();
+    ASSERT_TRUE(drag({start.x + 2, start.y - 2}, {start.x + 6 * 16 + 2, start.y - 2}));
+    ASSERT_TRUE(waitForScreen("wire-run", [&](const Picture& p) {
+        for (const Piece& wire : wires)
+            if (piecePixels(p, wire) < 3) return false;
+        return true;
+    }));
+
+    fs::path file = workingDirectory / "EDITS.CIR";
+    ASSERT_TRUE(saveCircuitAs("EDITS", file));
+    std::vector<std::string> lines = crLfLines(readFile(file));
+    std::vector<std::string> expected{moved.fileLine()};
+    for (const Piece& wire : wires) expected.push_back(wire.fileLine());
+    ASSERT_EQ(lines.size(), expected.size() + SettingsLines) << readFile(file);
+    std::vector<std::string> elements(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(elements.front(), expected.front());  // components before connections
+    std::sort(elements.begin(), elements.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(elements, expected);
 }
 
 }  // namespace

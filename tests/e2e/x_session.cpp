@@ -147,6 +147,17 @@ bool XSession::click(unsigned long window, int x, int y, int button) const {
     return moveMouse(window, x, y) && xdotool({"click", std::to_string(button)}).status == 0;
 }
 
+bool XSession::drag(unsigned long window, int x1, int y1, int x2, int y2) const {
+    constexpr int Steps = 8;
+    if (!moveMouse(window, x1, y1) || xdotool({"mousedown", "1"}).status != 0) return false;
+    for (int k = 1; k <= Steps; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        if (!moveMouse(window, x1 + (x2 - x1) * k / Steps, y1 + (y2 - y1) * k / Steps)) return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return xdotool({"mouseup", "1"}).status == 0;
+}
+
 bool XSession::key(unsigned long window, const std::string& keys) const {
     return xdotool({"key", "--window", std::to_string(window), keys}).status == 0;
 }

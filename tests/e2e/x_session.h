@@ -56,6 +56,9 @@ public:
     std::optional<WindowGeometry> mouseLocation() const;  // x and y only
     bool moveMouse(unsigned long window, int x, int y) const;
     bool click(unsigned long window, int x, int y, int button = 1) const;
+    // The left button pressed at (x1, y1), moved to (x2, y2) in steps a program can
+    // follow, and released there.
+    bool drag(unsigned long window, int x1, int y1, int x2, int y2) const;
     bool key(unsigned long window, const std::string& keys) const;
 
     // Asks the window to close, as a window manager's close button does.

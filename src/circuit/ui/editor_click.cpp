@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "circuit/ui/click_match.h"
+#include "circuit/ui/edit_history.h"
 #include "circuit/ui/edit_operations.h"
+#include "circuit/ui/editor_drag.h"
 #include "circuit/ui/editor_input.h"
 #include "circuit/ui/editor_pointer.h"
 #include "circuit/ui/element_label.h"
@@ -52,6 +54,21 @@ void placeAtClick(Context& ctx) {
         e.copyPending = askContinue(ctx.gfx, ctx.settings.language, ctx.pointer.x + 20, ctx.pointer.y + 20);
 }
 
+// A click places one wire, or opens the dialog of the element it finds, as in any mode;
+// a drag draws a run.
+void wirePress(Context& ctx) {
+    const GridPos from = pointerGridPos(ctx.editor, ctx.pointer.x, ctx.pointer.y);
+    if (drawWireRun(ctx, from, Follow::held)) return;
+    if (auto i = findFirstElementAtClick(ctx)) {
+        editElement(ctx, *i);
+        ctx.editor.clickHit = true;
+    } else if (ctx.circuit.full()) {
+        reportFullStore(ctx);
+    } else {
+        placeAtClick(ctx);
+    }
+}
+
 void leftClick(Context& ctx) {
     EditorState& e = ctx.editor;
     e.clickHit = false;
@@ -60,8 +77,13 @@ void leftClick(Context& ctx) {
         deleteElementAtClick(ctx);
         return;
     }
+    if (ctx.settings.wireMode && !e.copyPending) {
+        wirePress(ctx);
+        return;
+    }
     if (auto i = findFirstElementAtClick(ctx)) {
-        editElement(ctx, *i);
+        // A click opens the element's dialog; a drag moves the element.
+        if (!dragElement(ctx, *i, pointerGridPos(e, ctx.pointer.x, ctx.pointer.y), Follow::held)) editElement(ctx, *i);
         e.clickHit = true;
         return;
     }
@@ -75,11 +97,13 @@ void leftClick(Context& ctx) {
 }  // namespace
 
 void editorClick(Context& ctx) {
+    const std::vector<Element> before = ctx.circuit.elements();
     if (ctx.pointer.buttons == LeftButton)
         leftClick(ctx);
     else if (ctx.pointer.buttons == RightButton)
         moveView(ctx);
     releaseButtons(ctx);
+    recordEditStep(ctx, before);
 }
 
 void moveView(Context& ctx) {

@@ -2,7 +2,9 @@
 
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_operations.h"
+#include "circuit/ui/editor_drag.h"
 #include "circuit/ui/editor_input.h"
+#include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
 #include "core/text_entries.h"
@@ -31,13 +33,21 @@ std::string componentLines(const Context& ctx, const Element& element) {
 // Whether the choice ends the dialog rather than showing it again.
 bool endsDialog(int code, int type) {
     using namespace propertyCode;
-    return code == Copy || code == Delete || code == Ok || (code == Reflect && !isComponentType(type));
+    return code == Copy || code == Move || code == Extend || code == Delete || code == Ok ||
+           (code == Reflect && !isComponentType(type));
 }
 
 // What a choice does once the dialog is off the screen. The actions take the element
-// whose dialog this is, even where another element shares the clicked edge.
-void applyChoice(Context& ctx, int i, int code) {
+// whose dialog this is, even where another element shares the clicked edge; a carry
+// starts from the click that opened the dialog.
+void applyChoice(Context& ctx, int i, int code, ScreenPoint click) {
     using namespace propertyCode;
+    if (code == Move || code == Extend) {
+        ctx.gfx.setPointerPosition(click.x, click.y);
+        const GridPos from = pointerGridPos(ctx.editor, click.x, click.y);
+        if (code == Move) dragElement(ctx, i, from, Follow::carried);
+        if (code == Extend) drawWireRun(ctx, from, Follow::carried);
+    }
     ctx.editor.copyPending = code == Copy;
     if (code == Copy) ctx.editor.copySource = i;
     if (code == Delete) deleteElement(ctx, i);
@@ -52,9 +62,10 @@ std::string elementDialogScript(const Context& ctx, int i) {
     const Element& element = ctx.circuit.element(i);
     const int type = element.type;
     const std::string del = action(ctx, Delete, labelEntry::Delete), ok = action(ctx, Ok, labelEntry::Ok);
-    if (elementKind(type) == ElementKind::Wire) return del.substr(1) + ok;
+    const std::string move = action(ctx, Move, labelEntry::Move);
+    if (elementKind(type) == ElementKind::Wire) return move.substr(1) + action(ctx, Extend, labelEntry::Extend) + del + ok;
     std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
-    script += action(ctx, Copy, labelEntry::Copy).substr(1) + del;
+    script += action(ctx, Copy, labelEntry::Copy).substr(1) + move + del;
     if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, labelEntry::Invert);
     return script + action(ctx, Reflect, labelEntry::Reflect) + ok;
 }
@@ -74,7 +85,7 @@ void editElement(Context& ctx, int i) {
         nameEdited = nameEdited || code == Name;
         ctx.gfx.showPointer();
         closeDialog(ctx.gfx, saved);
-        applyChoice(ctx, i, code);
+        applyChoice(ctx, i, code, {x, y});
         if (endsDialog(code, type)) break;
     }
     releaseButtons(ctx);

@@ -10,6 +10,8 @@ namespace tirenka {
 
 namespace propertyCode {
 inline constexpr int Name = 90;
+inline constexpr int Extend = 92;  // a wire: a run of wires from it, carried by the pointer
+inline constexpr int Move = 93;    // the element carried by the pointer
 inline constexpr int Copy = 94;
 inline constexpr int Delete = 95;
 inline constexpr int Invert = 96;

@@ -26,8 +26,9 @@ void drawGridDots(platform::Painter& p) {
 
 }  // namespace
 
-void drawElement(Context& ctx, int i, int colour) {
-    const Element& element = ctx.circuit.element(i);
+void drawElement(Context& ctx, int i, int colour) { drawElementShape(ctx, ctx.circuit.element(i), colour); }
+
+void drawElementShape(Context& ctx, const Element& element, int colour) {
     if (!isElementVisible(ctx.editor, element)) return;
     PointerHidden hidden(ctx.gfx);
     IconOrientation orientation = orientationOf(element);

@@ -15,6 +15,8 @@ inline constexpr int CursorColour = 14;
 // Element i (1-based) in the colour, its icon laid along its terminals; nothing when it
 // is outside the visible window.
 void drawElement(Context& ctx, int i, int colour);
+// The same for an element that need not be in the circuit (a preview).
+void drawElementShape(Context& ctx, const Element& element, int colour);
 
 // Paints element i black: a two-terminal element exactly over its own pixels, a larger
 // one by blanking its whole cell and putting back the four corner dots.

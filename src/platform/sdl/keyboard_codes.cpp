@@ -42,7 +42,12 @@ std::string withMicroSign(std::string_view utf8) {
 }
 }  // namespace
 
-std::vector<int> codesForKey(SDL_Keycode key) {
+std::vector<int> codesForKey(SDL_Keycode key, uint16_t modifiers) {
+    constexpr int Redo = 25, Undo = 26;
+    if ((modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT)) {
+        if (key == SDLK_z) return {(modifiers & KMOD_SHIFT) ? Redo : Undo};
+        if (key == SDLK_y) return {Redo};
+    }
     for (const KeyCodes& entry : KeyTable) {
         if (entry.key != key) continue;
         if (entry.second < 0) return {entry.first};

@@ -82,7 +82,7 @@ void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
         if (key.repeat == 0) window_.toggleFullScreen();
         return;
     }
-    std::vector<int> codes = codesForKey(key.keysym.sym);
+    std::vector<int> codes = codesForKey(key.keysym.sym, key.keysym.mod);
     keys_.insert(keys_.end(), codes.begin(), codes.end());
 }
 

@@ -22,6 +22,20 @@ TEST(KeyboardCodes, KeysGiveDosCodes) {
     for (const Case& c : cases) EXPECT_EQ(codesForKey(c.key), c.codes) << SDL_GetKeyName(c.key);
 }
 
+TEST(KeyboardCodes, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes) {
+    struct Case {
+        SDL_Keycode key;
+        uint16_t modifiers;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {SDLK_z, KMOD_LCTRL, {26}},  {SDLK_z, KMOD_RCTRL, {26}},          {SDLK_y, KMOD_LCTRL, {25}},
+        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, {25}},  {SDLK_z, KMOD_NONE, {}}, {SDLK_z, KMOD_LCTRL | KMOD_LALT, {}},
+        {SDLK_x, KMOD_LCTRL, {}},    {SDLK_UP, KMOD_LCTRL, {0, 72}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(codesForKey(c.key, c.modifiers), c.codes) << SDL_GetKeyName(c.key) << c.modifiers;
+}
+
 TEST(KeyboardCodes, TypedTextBecomesCodePage860) {
     struct Case {
         const char* utf8;
