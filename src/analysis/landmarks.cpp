@@ -86,7 +86,12 @@ std::optional<std::size_t> largestModule(const std::vector<TracePoint>& p) {
 
 }  // namespace
 
-bool landmarkRangeUsable(double f1, double f2) { return std::isfinite(f1) && std::isfinite(f2) && 0 <= f1 && f1 < f2; }
+bool landmarkRangeUsable(const Settings& s) {
+    const double f1 = s.initialFrequency;
+    const double f2 = s.finalFrequency;
+    if (!(0 <= f1 && f1 < f2) || !std::isfinite(angularFrequency(f2, s.frequencyUnit))) return false;
+    return f1 > 0 || s.frequencyAxis == AxisScale::linear;
+}
 
 LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2) {
     ResponseTrace trace(probe);

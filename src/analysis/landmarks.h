@@ -53,13 +53,15 @@ struct LandmarkSearch {
     std::optional<Landmarks> landmarks;
 };
 
-// A range the search can walk: 0 <= F1 < F2, both finite.
-bool landmarkRangeUsable(double f1, double f2);
-
-// Precondition: landmarkRangeUsable(f1, f2).
+// Precondition: 0 <= F1 < F2, both finite.
 LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2);
 
+// A range the search can walk and the plot can show: 0 <= F1 < F2 with an angular F2
+// the real type holds, and F1 > 0 on a logarithmic axis.
+bool landmarkRangeUsable(const Settings& settings);
+
 // The analysis node of the netlist over the settings' F1..F2, in their unit.
+// Precondition: landmarkRangeUsable(settings).
 LandmarkSearch findLandmarks(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings);
 
 }  // namespace tirenka

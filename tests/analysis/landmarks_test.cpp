@@ -159,14 +159,31 @@ TEST(Landmarks, FailuresEndTheSearch) {
     EXPECT_FALSE(refused.landmarks);
 }
 
+struct RangeCase {
+    double f1, f2;
+    AxisScale axis;
+    FrequencyUnit unit;
+    bool usable;
+};
+
 TEST(Landmarks, RangesTheSearchCanWalk) {
-    EXPECT_TRUE(landmarkRangeUsable(0, 1));
-    EXPECT_TRUE(landmarkRangeUsable(1e-6, 1e10));
-    EXPECT_FALSE(landmarkRangeUsable(10, 10));
-    EXPECT_FALSE(landmarkRangeUsable(10, 1));
-    EXPECT_FALSE(landmarkRangeUsable(-1, 1));
-    EXPECT_FALSE(landmarkRangeUsable(1, INFINITY));
-    EXPECT_FALSE(landmarkRangeUsable(NAN, 1));
+    using enum AxisScale;
+    constexpr FrequencyUnit Hz = FrequencyUnit::hertz;
+    const RangeCase cases[] = {
+        {1e-6, 1e10, logarithmic, Hz, true},  {0, 1, linear, Hz, true},
+        {0, 1, logarithmic, Hz, false},       {10, 10, linear, Hz, false},
+        {10, 1, linear, Hz, false},           {-1, 1, linear, Hz, false},
+        {NAN, 1, linear, Hz, false},          {1, INFINITY, linear, Hz, false},
+        {1, 1e308, linear, Hz, false},        {1, 1e308, linear, FrequencyUnit::radiansPerSecond, true},
+    };
+    for (const RangeCase& c : cases) {
+        Settings s;
+        s.initialFrequency = c.f1;
+        s.finalFrequency = c.f2;
+        s.frequencyAxis = c.axis;
+        s.frequencyUnit = c.unit;
+        EXPECT_EQ(landmarkRangeUsable(s), c.usable) << c.f1 << " .. " << c.f2;
+    }
 }
 
 // From F1 = 0 (a linear axis): the cutoff of an RC low-pass of the netlist, in hertz
@@ -179,6 +196,8 @@ TEST(Landmarks, CircuitInTheSettingsUnit) {
         s.analysisNode = 2;
         s.initialFrequency = 0;
         s.finalFrequency = 1e6;
+        s.frequencyAxis = AxisScale::linear;
+        ASSERT_TRUE(landmarkRangeUsable(s));
         ComplexMatrix matrix;
         const LandmarkSearch search = findLandmarks(matrix, rc, s);
         ASSERT_TRUE(search.landmarks);
