@@ -10,7 +10,6 @@
 #include "cli/standard_output.h"
 #include "core/codepage860.h"
 #include "core/text_entries.h"
-#include "core/text_tables.h"
 #include "files/file_text.h"
 
 namespace tirenka::cli {
@@ -19,9 +18,7 @@ namespace {
 
 std::string landmarksTable(const Landmarks& landmarks, int node, FrequencyUnit unit) {
     const Language english = Language::English;
-    std::string table = cp860ToUtf8(text(TextTableId::Message, messageEntry::Landmarks, english)) +
-                        " : " + cp860ToUtf8(text(TextTableId::Message, messageEntry::AnalysisNode, english)) + " " +
-                        std::to_string(node) + "\n";
+    std::string table = cp860ToUtf8(landmarksTitle(node, english)) + "\n";
     for (const std::string& line : landmarkLines(landmarks, unit, english)) table += cp860ToUtf8(line) + "\n";
     return table;
 }

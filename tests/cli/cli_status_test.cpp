@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"spice", "divider.cir"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "2e10"}, "Invalid data", false},
                       FailureCase{{"measure", "many_nodes.cir"}, "Too many nodes", false},
-                      FailureCase{{"measure", "no_source.cir", "--json"}, "No source", false},
+                      FailureCase{{"measure", "floating.cir", "--json"}, "No ground", false},
                       FailureCase{{"measure", "bad_trafo.cir"}, "Invalid Trafo : N1", false},
                       FailureCase{{"measure", "bad_sweep.cir"}, "Invalid data", false},
                       FailureCase{{"measure", "divider.cir"}, "Invalid data", false},

@@ -43,6 +43,11 @@ private:
 
 }  // namespace
 
+std::string landmarksTitle(int node, Language language) {
+    return std::string(text(TextTableId::Message, messageEntry::Landmarks, language)) + " : " +
+           std::string(text(TextTableId::Message, messageEntry::AnalysisNode, language)) + " " + std::to_string(node);
+}
+
 std::vector<std::string> landmarkLines(const Landmarks& l, FrequencyUnit unit, Language language) {
     namespace m = messageEntry;
     namespace label = labelEntry;

@@ -10,6 +10,9 @@
 
 namespace tirenka {
 
+// "Marcos : Nó em analise 3" / "Landmarks : Analysis Node 3", in code page 860.
+std::string landmarksTitle(int node, Language language);
+
 // Code page 860 texts in the language; frequencies labelled with the unit.
 std::vector<std::string> landmarkLines(const Landmarks& landmarks, FrequencyUnit unit, Language language);
 
