@@ -18,8 +18,9 @@ namespace {
 
 std::string landmarksTable(const Landmarks& landmarks, int node, FrequencyUnit unit) {
     const Language english = Language::English;
-    std::string table = cp860ToUtf8(landmarksTitle(node, english)) + "\n";
-    for (const std::string& line : landmarkLines(landmarks, unit, english)) table += cp860ToUtf8(line) + "\n";
+    std::string table = cp860ToUtf8(landmarksTitle(node, unit, english)) + "\n";
+    for (const std::string& line : landmarkLines(landmarks, english, LandmarkDigits::file))
+        table += cp860ToUtf8(line) + "\n";
     return table;
 }
 

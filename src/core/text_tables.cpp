@@ -66,8 +66,8 @@ constexpr SourcePair MessageSource[] = {
     {"Fonte em curto", "Shorted source"},          // 42
     {"Marcos", "Landmarks"},                       // 43
     {"Pico", "Peak"},                              // 44
-    {"Meia pot. inferior", "Half-power low"},      // 45
-    {"Meia pot. superior", "Half-power high"},     // 46
+    {"Meia pot. inf.", "Half-power low"},          // 45
+    {"Meia pot. sup.", "Half-power high"},         // 46
     {"Largura de banda", "Bandwidth"},             // 47
     {"Centro", "Center"},                          // 48
     {"Q", "Q"},                                    // 49

@@ -89,7 +89,7 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 41, "Malha de fontes", "Source loop"},
     {TextTableId::Message, 42, "Fonte em curto", "Shorted source"},
     {TextTableId::Message, 43, "Marcos", "Landmarks"},
-    {TextTableId::Message, 45, "Meia pot. inferior", "Half-power low"},
+    {TextTableId::Message, 45, "Meia pot. inf.", "Half-power low"},
     {TextTableId::Message, 50, "Ganho unitário", "Unity gain"},
     {TextTableId::Message, 54, "nenhum", "none"},
     {TextTableId::Label, 1, "Atenção", "Attention"},

@@ -10,68 +10,70 @@ namespace tirenka {
 
 namespace {
 
-// "Meia pot. superior rad/s", the longest label.
-constexpr std::size_t LabelWidth = 24;
+// "Largura de banda", the longest label; with the 13-character value a line fills the
+// 32 characters of a dialog row.
+constexpr std::size_t LabelWidth = 16;
 
 class LineList {
 public:
-    LineList(FrequencyUnit unit, Language language)
-        : language_(language), frequencyUnit_(labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz)) {}
+    LineList(Language language, LandmarkDigits digits) : language_(language), digits_(digits) {}
 
-    // A message word with the frequency unit.
-    void frequency(int word, std::optional<double> value) { add(text(TextTableId::Message, word, language_), frequencyUnit_, value); }
-    // A message word, or a label word, with a unit label (0 for none).
-    void message(int word, int unit, std::optional<double> value) { add(text(TextTableId::Message, word, language_), unit, value); }
-    void label(int word, int unit, double value) { add(text(TextTableId::Label, word, language_), unit, value); }
+    // A message word, alone.
+    void word(int entry, std::optional<double> value) { add(text(TextTableId::Message, entry, language_), value); }
+    // A label word with a unit label: "Module (dB)".
+    void measure(int entry, int unit, double value) {
+        add(labelText(entry, language_) + labelText(unit, language_), value);
+    }
 
     std::vector<std::string> take() { return std::move(lines_); }
 
 private:
-    void add(std::string_view word, int unit, std::optional<double> value) {
-        std::string name(word);
-        if (unit != 0) name += labelText(unit, language_);
-        name.resize(LabelWidth, ' ');
-        std::string shown = value ? formatScientific17(*value) : " ";
-        if (!value) shown += text(TextTableId::Message, messageEntry::NoLandmark, language_);
-        lines_.push_back(name + " : " + shown);
+    void add(std::string_view label, std::optional<double> value) {
+        std::string line(label);
+        line.resize(LabelWidth, ' ');
+        line += " : ";
+        if (!value) line += " " + std::string(text(TextTableId::Message, messageEntry::NoLandmark, language_));
+        else line += digits_ == LandmarkDigits::dialog ? formatScientific13(*value) : formatScientific17(*value);
+        lines_.push_back(line);
     }
 
     Language language_;
-    int frequencyUnit_;
+    LandmarkDigits digits_;
     std::vector<std::string> lines_;
 };
 
 }  // namespace
 
-std::string landmarksTitle(int node, Language language) {
-    return std::string(text(TextTableId::Message, messageEntry::Landmarks, language)) + " : " +
+std::string landmarksTitle(int node, FrequencyUnit unit, Language language) {
+    return std::string(text(TextTableId::Message, messageEntry::Landmarks, language)) +
+           labelText(labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz), language) + " : " +
            std::string(text(TextTableId::Message, messageEntry::AnalysisNode, language)) + " " + std::to_string(node);
 }
 
-std::vector<std::string> landmarkLines(const Landmarks& l, FrequencyUnit unit, Language language) {
+std::vector<std::string> landmarkLines(const Landmarks& l, Language language, LandmarkDigits digits) {
     namespace m = messageEntry;
     namespace label = labelEntry;
-    LineList lines(unit, language);
-    lines.frequency(m::Peak, l.peak.frequency);
-    lines.label(label::Module, label::DecibelUnit, l.peak.db);
-    lines.label(label::Module, label::VoltUnit, l.peak.module);
-    lines.label(label::Phase, label::DegreeUnit, l.peak.phase);
-    lines.frequency(m::HalfPowerLow, l.halfPower.low);
-    lines.frequency(m::HalfPowerHigh, l.halfPower.high);
-    lines.frequency(m::Bandwidth, l.halfPower.bandwidth);
-    lines.frequency(m::Center, l.halfPower.center);
-    lines.message(m::QualityFactor, 0, l.halfPower.q);
-    if (l.unityGain.empty()) lines.frequency(m::UnityGain, std::nullopt);
+    LineList lines(language, digits);
+    lines.word(m::Peak, l.peak.frequency);
+    lines.measure(label::Module, label::DecibelUnit, l.peak.db);
+    lines.measure(label::Module, label::VoltUnit, l.peak.module);
+    lines.measure(label::Phase, label::DegreeUnit, l.peak.phase);
+    lines.word(m::HalfPowerLow, l.halfPower.low);
+    lines.word(m::HalfPowerHigh, l.halfPower.high);
+    lines.word(m::Bandwidth, l.halfPower.bandwidth);
+    lines.word(m::Center, l.halfPower.center);
+    lines.word(m::QualityFactor, l.halfPower.q);
+    if (l.unityGain.empty()) lines.word(m::UnityGain, std::nullopt);
     for (const UnityGainCrossing& u : l.unityGain) {
-        lines.frequency(m::UnityGain, u.frequency);
-        lines.label(label::Phase, label::DegreeUnit, u.phase);
-        lines.message(m::PhaseMargin, label::DegreeUnit, u.phaseMargin);
+        lines.word(m::UnityGain, u.frequency);
+        lines.measure(label::Phase, label::DegreeUnit, u.phase);
+        lines.word(m::PhaseMargin, u.phaseMargin);
     }
-    if (l.phaseCrossover.empty()) lines.frequency(m::PhaseCrossover, std::nullopt);
+    if (l.phaseCrossover.empty()) lines.word(m::PhaseCrossover, std::nullopt);
     for (const PhaseCrossover& c : l.phaseCrossover) {
-        lines.frequency(m::PhaseCrossover, c.frequency);
-        lines.label(label::Module, label::DecibelUnit, c.db);
-        lines.message(m::GainMargin, label::DecibelUnit, c.gainMargin);
+        lines.word(m::PhaseCrossover, c.frequency);
+        lines.measure(label::Module, label::DecibelUnit, c.db);
+        lines.word(m::GainMargin, c.gainMargin);
     }
     return lines.take();
 }

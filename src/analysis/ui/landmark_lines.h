@@ -1,6 +1,6 @@
 #pragma once
 // The landmarks as the box and the batch tool list them: one line per value, a label
-// cut or padded to a common width, " : ", the value in the 17-character form or "none".
+// cut or padded to a common width, " : ", the value in a scientific form or "none".
 #include <string>
 #include <vector>
 
@@ -10,10 +10,16 @@
 
 namespace tirenka {
 
-// "Marcos : Nó em analise 3" / "Landmarks : Analysis Node 3", in code page 860.
-std::string landmarksTitle(int node, Language language);
+// How many digits a value shows: the analysis dialog's 13-character form, which keeps a
+// line within a dialog row, or the 17-character form of the files.
+enum class LandmarkDigits { dialog, file };
 
-// Code page 860 texts in the language; frequencies labelled with the unit.
-std::vector<std::string> landmarkLines(const Landmarks& landmarks, FrequencyUnit unit, Language language);
+// "Marcos Hz : Nó em analise 3" / "Landmarks rad/s : Analysis Node 3", in code page 860:
+// the frequencies of the lines are in that unit.
+std::string landmarksTitle(int node, FrequencyUnit unit, Language language);
+
+// Code page 860 texts in the language, a line of at most 32 characters with the
+// dialog's digits.
+std::vector<std::string> landmarkLines(const Landmarks& landmarks, Language language, LandmarkDigits digits);
 
 }  // namespace tirenka

@@ -39,8 +39,8 @@ void showLandmarks(Context& ctx) {
         showAnalysisFailure(ctx.gfx, language, search.outcome);
         return;
     }
-    const std::string title = landmarksTitle(nearestNode(ctx.settings.analysisNode), language);
-    const std::vector<std::string> lines = landmarkLines(*search.landmarks, ctx.settings.frequencyUnit, language);
+    const std::string title = landmarksTitle(nearestNode(ctx.settings.analysisNode), ctx.settings.frequencyUnit, language);
+    const std::vector<std::string> lines = landmarkLines(*search.landmarks, language, LandmarkDigits::dialog);
     showMessage(ctx.gfx, MainDialogPlace.x, BoxTop, title, landmarksScript(lines), true);
 }
 
