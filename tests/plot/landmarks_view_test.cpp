@@ -93,17 +93,23 @@ TEST(LandmarkMarks, APlotMarksTheCutoffOfTheLowPassInItsOwnColour) {
     }
 }
 
+// Chooses "Landmarks" in the analysis dialog and reads item k of the box that opens.
+std::string boxItem(Rig& rig, int k) {
+    test::choose(rig, analysisItem::Landmarks);
+    test::waitForDialog(rig);
+    std::string shown;
+    rig.backend.call([&] { shown = rig.ctx.gfx.dialogs.item(k).text; });
+    test::dismissMessage(rig);
+    runAnalysisDialog(rig.ctx);
+    return shown;
+}
+
 TEST(LandmarksBox, ListsTheLandmarksInTheLanguageAndUnit) {
     for (Language language : {Language::English, Language::Portuguese}) {
         Rig rig;
         rcLowPass(rig.ctx);
         rig.ctx.settings.language = language;
-        test::choose(rig, analysisItem::Landmarks);
-        test::waitForDialog(rig);
-        std::string shown;
-        rig.backend.call([&] { shown = rig.ctx.gfx.dialogs.item(6).text; });
-        test::dismissMessage(rig);
-        runAnalysisDialog(rig.ctx);
+        const std::string shown = boxItem(rig, 6);
         const std::string high = language == Language::English ? "Half-power high " : "Meia pot. sup.  ";
         EXPECT_EQ(cp860ToUtf8(shown).substr(0, high.size()), high);
         EXPECT_LE(shown.size(), MaxItemTextLength);
@@ -117,13 +123,7 @@ TEST(LandmarksBox, SaysWhyThereAreNone) {
     Rig rig;
     rcLowPass(rig.ctx);
     rig.ctx.settings.initialFrequency = 2e9;  // above F2, as only a file can bring
-    test::choose(rig, analysisItem::Landmarks);
-    test::waitForDialog(rig);
-    std::string message;
-    rig.backend.call([&] { message = rig.ctx.gfx.dialogs.item(1).text; });
-    test::dismissMessage(rig);
-    runAnalysisDialog(rig.ctx);
-    EXPECT_EQ(message, "Invalid data");
+    EXPECT_EQ(boxItem(rig, 1), "Invalid data");
 }
 
 TEST(LandmarksBox, KeepsToTheRowsOfTheScreen) {
