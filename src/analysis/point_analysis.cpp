@@ -9,13 +9,13 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
+}  // namespace
+
 // Far outside every node number, yet safe to round to an int.
 int nearestNode(double analysisNode) {
     if (std::isnan(analysisNode)) return 0;
     return static_cast<int>(std::lround(std::clamp(analysisNode, -1e6, 1e6)));
 }
-
-}  // namespace
 
 double angularFrequency(double frequency, FrequencyUnit unit) {
     return unit == FrequencyUnit::hertz ? frequency * 2 * Pi : frequency;

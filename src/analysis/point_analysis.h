@@ -8,7 +8,11 @@ namespace tirenka {
 
 double angularFrequency(double frequency, FrequencyUnit unit);
 
-// analysisNode is the setting as stored, rounded to the nearest node, halves away from 0.
+// The analysis node setting as the solver reads it: rounded to the nearest whole number,
+// halves away from 0.
+int nearestNode(double analysisNode);
+
+// analysisNode is the setting as stored, read by nearestNode.
 AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
                            FrequencyUnit unit, NodeResponse& response);
 

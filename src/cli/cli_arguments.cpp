@@ -17,17 +17,19 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 6> Commands{{
+constexpr std::array<CommandWord, 7> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
     {"save", Command::save, 0},
     {"spice", Command::spice, 0},
     {"render", Command::render, 1},
+    {"measure", Command::measure, 0},
 }};
 
 constexpr std::string_view NodeOption = "--node";
 constexpr std::string_view PlotOption = "--plot";
+constexpr std::string_view JsonOption = "--json";
 
 // A node number: plain decimal digits, from 1.
 std::optional<int> nodeNumber(std::string_view text) {
@@ -53,6 +55,8 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
             if (++i == words.size() || !(arguments.analysisNode = nodeNumber(words[i]))) return std::nullopt;
         } else if (words[i] == PlotOption && arguments.command == Command::render) {
             arguments.plot = true;
+        } else if (words[i] == JsonOption && arguments.command == Command::measure) {
+            arguments.json = true;
         } else if (words[i].starts_with("--")) {
             return std::nullopt;
         } else {
@@ -84,10 +88,13 @@ std::string_view usageText() {
            "  save FILE.CIR           the circuit file (.CIR) as saving the circuit writes it\n"
            "  spice FILE.CIR          an ngspice netlist of the circuit with an .ac sweep of F1..F2\n"
            "  render FILE.CIR OUT.png the program's screen after loading the file, as a picture\n"
+           "  measure FILE.CIR        the landmarks of the response over F1..F2: peak, half-power\n"
+           "                          band, unity gain and phase margin, phase crossover and gain margin\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
+           "  --json                  measure: one JSON object instead of the table\n"
            "\n"
            "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
            "the arguments are wrong, 3 the analysis cannot be done.\n";

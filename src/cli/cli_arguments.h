@@ -1,5 +1,6 @@
 #pragma once
-// The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot].
+// The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot]
+// [--json].
 #include <optional>
 #include <span>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice, render };
+enum class Command { netlist, results, solve, save, spice, render, measure };
 
 struct CliArguments {
     Command command = Command::netlist;
@@ -16,6 +17,7 @@ struct CliArguments {
     std::optional<int> analysisNode;  // --node, over the file's setting
     std::string picturePath;           // render: the PNG to write
     bool plot = false;                 // render --plot: after the analysis button
+    bool json = false;                 // measure --json: one JSON object
 };
 
 // The words after the program's name; nothing when they are no valid command line.

@@ -12,6 +12,7 @@ ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runSave(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments);
 
 ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
 

@@ -11,6 +11,7 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::save: return runSave(batch, arguments);
         case Command::spice: return runSpice(batch, arguments);
         case Command::render: return runRender(batch, arguments);
+        case Command::measure: return runMeasure(batch, arguments);
     }
     return ExitStatus::unreadable;
 }

@@ -47,6 +47,18 @@ inline constexpr int NoGround = 39;
 inline constexpr int FloatingNode = 40;
 inline constexpr int SourceLoop = 41;
 inline constexpr int ShortedSource = 42;
+inline constexpr int Landmarks = 43;
+inline constexpr int Peak = 44;
+inline constexpr int HalfPowerLow = 45;
+inline constexpr int HalfPowerHigh = 46;
+inline constexpr int Bandwidth = 47;
+inline constexpr int Center = 48;
+inline constexpr int QualityFactor = 49;
+inline constexpr int UnityGain = 50;
+inline constexpr int PhaseMargin = 51;
+inline constexpr int PhaseCrossover = 52;
+inline constexpr int GainMargin = 53;
+inline constexpr int NoLandmark = 54;  // "none": a landmark the range does not hold
 }  // namespace messageEntry
 
 namespace labelEntry {

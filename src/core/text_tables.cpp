@@ -64,6 +64,18 @@ constexpr SourcePair MessageSource[] = {
     {"Nó flutuante", "Floating node"},             // 40
     {"Malha de fontes", "Source loop"},            // 41
     {"Fonte em curto", "Shorted source"},          // 42
+    {"Marcos", "Landmarks"},                       // 43
+    {"Pico", "Peak"},                              // 44
+    {"Meia pot. inf.", "Half-power low"},          // 45
+    {"Meia pot. sup.", "Half-power high"},         // 46
+    {"Largura de banda", "Bandwidth"},             // 47
+    {"Centro", "Center"},                          // 48
+    {"Q", "Q"},                                    // 49
+    {"Ganho unitário", "Unity gain"},              // 50
+    {"Margem de fase", "Phase margin"},            // 51
+    {"Fase em -180", "Phase crossover"},           // 52
+    {"Margem de ganho", "Gain margin"},            // 53
+    {"nenhum", "none"},                            // 54
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -162,7 +174,7 @@ constexpr std::array<SourceTable, 3> Sources = {{
 }};
 
 // The names in core/text_entries.h end with the last entry of each table.
-static_assert(std::size(MessageSource) == std::size_t{messageEntry::ShortedSource});
+static_assert(std::size(MessageSource) == std::size_t{messageEntry::NoLandmark});
 static_assert(std::size(LabelSource) == std::size_t{labelEntry::Count});
 static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 

@@ -11,5 +11,6 @@ inline constexpr int HalfPower = colour::LightRed;  // the half-power line
 inline constexpr int Cursor = colour::LightRed;
 inline constexpr int Axis = colour::Cyan;           // axes, zero lines, decade lines, value labels
 inline constexpr int Grid = colour::DarkGrey;       // frame and dotted grid
+inline constexpr int Landmark = colour::Yellow;     // the short marks at the landmark frequencies
 
 }  // namespace tirenka::plotColour

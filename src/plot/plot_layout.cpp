@@ -58,4 +58,9 @@ int logarithmicColumn(const PlotLayout& layout, double f, const PlotRanges& r) {
     return layout.left + roundedPixel(layout.width() * std::log(f / r.f1) / std::log(r.f2 / r.f1));
 }
 
+int frequencyColumn(const PlotLayout& layout, double f, const PlotRanges& r, bool linearAxis) {
+    if (!linearAxis) return logarithmicColumn(layout, f, r);
+    return layout.left + roundedPixel(layout.width() * (f - r.f1) / (r.f2 - r.f1));
+}
+
 }  // namespace tirenka

@@ -79,4 +79,7 @@ double columnFrequency(const PlotLayout& layout, int x, const PlotRanges& ranges
 // The column of a frequency on the logarithmic axis.
 int logarithmicColumn(const PlotLayout& layout, double f, const PlotRanges& ranges);
 
+// The column of a frequency of F1..F2 on either axis.
+int frequencyColumn(const PlotLayout& layout, double f, const PlotRanges& ranges, bool linearAxis);
+
 }  // namespace tirenka

@@ -1,6 +1,9 @@
 #pragma once
 // The response plot's state: its flags, the computed points and the cursor line.
 // Member initialisers are the start values.
+#include <optional>
+
+#include "analysis/landmarks.h"
 #include "platform/painter.h"
 #include "plot/sweep_columns.h"
 
@@ -24,6 +27,7 @@ struct PlotState {
     bool sweepComplete = true;  // the last sweep that reached its end was not stopped by the user
     SweepColumns columns;
     PlotCursor cursor;
+    std::optional<Landmarks> landmarks;  // of the last plot, for its redraws from the table
 };
 
 }  // namespace tirenka

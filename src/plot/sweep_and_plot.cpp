@@ -11,6 +11,7 @@
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "plot/analyse_point.h"
+#include "plot/landmark_marks.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_cursor.h"
@@ -110,6 +111,8 @@ public:
     }
 
     bool stoppedByUser() const { return stopped_; }
+    // Every point but the first comes from the table when it holds it.
+    bool fromTable() const { return fromTable_ && first_ == FirstPoint::FromTable; }
 
     void drawMarks() { tirenka::drawMarks(ctx_.gfx, layout_, ranges_, ctx_.settings.moduleUnit, extremes_); }
 
@@ -189,6 +192,8 @@ bool plot(Context& ctx, FirstPoint first) {
 
     Sweep sweep(ctx, first);
     drawEmptyPlot(ctx, sweep.layout());
+    // Under the curve and the half-power line, which stay whole on top of them.
+    drawLandmarkMarks(ctx, sweep.layout(), sweep.fromTable());
     limitToToolbar(ctx.gfx);
     ctx.gfx.showPointer();
     // A sweep that ends on a point without an answer is not complete: the next plot

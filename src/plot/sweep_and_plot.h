@@ -9,6 +9,7 @@ namespace tirenka {
 // its frequency; the first point is solved anew all the same) and drawing the curves as
 // they come; a left press stops it, a right press shows the readout of the
 // current column. Afterwards marks the extreme module values and the half-power line.
+// Before the curve, short marks at the landmark frequencies, where it will pass.
 // True when the plot was drawn (fully, up to a stop, or up to a point without an
 // answer); false when there was nothing to plot or it was refused with its message.
 bool sweepAndPlot(Context& ctx);

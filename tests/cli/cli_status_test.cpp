@@ -21,7 +21,7 @@ TEST(CliStatus, HelpPrintsTheUsageOnStandardOutput) {
     const test::CliRun run = runCli({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: tirenka-cli COMMAND FILE.CIR [options]\n", 0), 0u);
-    for (const char* command : {"netlist", "results", "solve", "save", "spice", "--node"})
+    for (const char* command : {"netlist", "results", "solve", "save", "spice", "measure", "--node", "--json"})
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
 }
 
@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"netlist", "divider.cir", "--node", "0"},
                       std::vector<std::string>{"netlist", "divider.cir", "--node", "1.5"},
                       std::vector<std::string>{"netlist", "divider.cir", "--node", "x"},
-                      std::vector<std::string>{"netlist", "divider.cir", "--frob"}));
+                      std::vector<std::string>{"netlist", "divider.cir", "--frob"},
+                      std::vector<std::string>{"measure", "divider.cir", "1000"},
+                      std::vector<std::string>{"measure", "divider.cir", "--plot"},
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "--json"}));
 
 TEST(CliStatus, AFileThatCannotBeOpenedIsStatus2) {
     for (const std::string& path : {cliFixture("missing.cir"), cliFixture("")}) {
@@ -113,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // F1 = 0 on a logarithmic axis
                       FailureCase{{"spice", "divider.cir"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "2e10"}, "Invalid data", false},
+                      FailureCase{{"measure", "many_nodes.cir"}, "Too many nodes", false},
+                      FailureCase{{"measure", "floating.cir", "--json"}, "No ground", false},
+                      FailureCase{{"measure", "bad_trafo.cir"}, "Invalid Trafo : N1", false},
+                      FailureCase{{"measure", "bad_sweep.cir"}, "Invalid data", false},
+                      FailureCase{{"measure", "divider.cir"}, "Invalid data", false},
                       FailureCase{{"solve", "divider.cir", "-5e-7"}, "Invalid data", false}));
 
 TEST(CliStatus, ACircuitSingularAtOneFrequencySolvesAtAnother) {

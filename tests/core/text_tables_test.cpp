@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 42, 18},
+    {TextTableId::Message, "MessageTable", 54, 18},
     {TextTableId::Label, "LabelTable", 53, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
@@ -88,6 +88,10 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 40, "Nó flutuante", "Floating node"},
     {TextTableId::Message, 41, "Malha de fontes", "Source loop"},
     {TextTableId::Message, 42, "Fonte em curto", "Shorted source"},
+    {TextTableId::Message, 43, "Marcos", "Landmarks"},
+    {TextTableId::Message, 45, "Meia pot. inf.", "Half-power low"},
+    {TextTableId::Message, 50, "Ganho unitário", "Unity gain"},
+    {TextTableId::Message, 54, "nenhum", "none"},
     {TextTableId::Label, 1, "Atenção", "Attention"},
     {TextTableId::Label, 6, "Frequência", "Frequency"},
     {TextTableId::Label, 12, " Hz", " Hz"},

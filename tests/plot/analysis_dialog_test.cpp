@@ -47,7 +47,8 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!--!10Save results"
               "!07step freq.       :  1.000000E+03"
               "!--!02Calculate "
-              "!04specific freq.   :  1.000000E+03");
+              "!04specific freq.   :  1.000000E+03"
+              "!--!11Landmarks");
     s.language = Language::Portuguese;
     EXPECT_EQ(fieldLabel(36, 16, Language::Portuguese), utf8ToCp860("freq. específica : "));
     EXPECT_EQ(fieldLabel(19, 3, Language::Portuguese), "pas : ");

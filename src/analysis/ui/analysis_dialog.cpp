@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
+#include "analysis/ui/landmarks_box.h"
 #include "core/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
 #include "analysis/analysis_setup.h"
@@ -77,6 +78,19 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     if (f.clearsResults) ctx.state.resultsValid = false;
 }
 
+// Numbers the nodes and builds the netlist; false, with the dialog closed, after "Too
+// many nodes".
+bool analysisReady(Context& ctx, SavedRegion& dialog) {
+    renumberNodes(ctx);
+    if (ctx.state.tooManyNodes) {
+        closeDialog(ctx.gfx, dialog);
+        showTooManyNodes(ctx.gfx, ctx.settings.language);
+        return false;
+    }
+    prepareNetlist(ctx);
+    return true;
+}
+
 // The specific frequency analysed into column 64, and its readout where "Calculate"
 // was chosen: the dialog polled the pointer itself, so the main loop's reading is old.
 void calculate(Context& ctx, SavedRegion& dialog) {
@@ -86,16 +100,16 @@ void calculate(Context& ctx, SavedRegion& dialog) {
         closeDialog(ctx.gfx, dialog);
         return;
     }
-    renumberNodes(ctx);
-    if (ctx.state.tooManyNodes) {
-        closeDialog(ctx.gfx, dialog);
-        showTooManyNodes(ctx.gfx, ctx.settings.language);
-        return;
-    }
-    prepareNetlist(ctx);
+    if (!analysisReady(ctx, dialog)) return;
     const bool solved = analysePoint(ctx, SweepColumns::First, ctx.settings.specificFrequency);
     closeDialog(ctx.gfx, dialog);
     if (solved) showReadout(ctx, SweepColumns::First);
+}
+
+void landmarks(Context& ctx, SavedRegion& dialog) {
+    if (ctx.circuit.elementCount() > 0 && !analysisReady(ctx, dialog)) return;
+    closeDialog(ctx.gfx, dialog);
+    if (ctx.circuit.elementCount() > 0) showLandmarks(ctx);
 }
 
 }  // namespace
@@ -113,6 +127,7 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!" + fieldLine(Fields[4], s);
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
+    script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
     return script;
 }
 
@@ -129,6 +144,9 @@ void runAnalysisDialog(Context& ctx) {
             if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
         } else if (choice == analysisItem::Calculate) {
             calculate(ctx, dialog);
+            return;
+        } else if (choice == analysisItem::Landmarks) {
+            landmarks(ctx, dialog);
             return;
         } else {
             closeDialog(ctx.gfx, dialog);

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog "Análise CA (freq)" / "AC analysis (freq)": the sweep and gain limits, the
-// frequency step, the specific frequency with its calculation, and the results file.
+// frequency step, the specific frequency with its calculation, the results file and the
+// landmarks of the response.
 #include <string>
 
 #include "shell/context.h"
@@ -17,6 +18,7 @@ inline constexpr int FrequencyStep = 7;
 inline constexpr int UpperGain = 8;
 inline constexpr int LowerGain = 9;
 inline constexpr int SaveResults = 10;
+inline constexpr int Landmarks = 11;
 }  // namespace analysisItem
 
 // The entry's text of the MessageTable padded with blanks and cut to `width`

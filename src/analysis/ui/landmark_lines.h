@@ -1,0 +1,25 @@
+#pragma once
+// The landmarks as the box and the batch tool list them: one line per value, a label
+// cut or padded to a common width, " : ", the value in a scientific form or "none".
+#include <string>
+#include <vector>
+
+#include "analysis/landmarks.h"
+#include "core/language.h"
+#include "core/settings.h"
+
+namespace tirenka {
+
+// How many digits a value shows: the analysis dialog's 13-character form, which keeps a
+// line within a dialog row, or the 17-character form of the files.
+enum class LandmarkDigits { dialog, file };
+
+// "Marcos Hz : Nó em analise 3" / "Landmarks rad/s : Analysis Node 3", in code page 860:
+// the frequencies of the lines are in that unit.
+std::string landmarksTitle(int node, FrequencyUnit unit, Language language);
+
+// Code page 860 texts in the language, a line of at most 32 characters with the
+// dialog's digits.
+std::vector<std::string> landmarkLines(const Landmarks& landmarks, Language language, LandmarkDigits digits);
+
+}  // namespace tirenka

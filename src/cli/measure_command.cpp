@@ -1,0 +1,45 @@
+// "measure": the landmarks of the analysis node's response over F1..F2, as a table or
+// as JSON.
+#include "analysis/analysis_setup.h"
+#include "analysis/landmarks.h"
+#include "analysis/point_analysis.h"
+#include "analysis/ui/landmark_lines.h"
+#include "cli/commands.h"
+#include "cli/landmarks_json.h"
+#include "cli/program_messages.h"
+#include "cli/standard_output.h"
+#include "core/codepage860.h"
+#include "core/text_entries.h"
+#include "files/file_text.h"
+
+namespace tirenka::cli {
+
+namespace {
+
+std::string landmarksTable(const Landmarks& landmarks, int node, FrequencyUnit unit) {
+    const Language english = Language::English;
+    std::string table = cp860ToUtf8(landmarksTitle(node, unit, english)) + "\n";
+    for (const std::string& line : landmarkLines(landmarks, english, LandmarkDigits::file))
+        table += cp860ToUtf8(line) + "\n";
+    return table;
+}
+
+}  // namespace
+
+ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments) {
+    const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
+    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
+    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
+        printMessage(messageText(messageEntry::NodesChanged));
+    const Settings& settings = batch.settings;
+    if (!landmarkRangeUsable(settings)) return analysisFailure(messageText(messageEntry::InvalidData));
+    ComplexMatrix matrix;
+    const LandmarkSearch search = findLandmarks(matrix, *netlist, settings);
+    if (!search.landmarks) return analysisFailure(analysisMessage(search.outcome));
+    const int node = nearestNode(settings.analysisNode);
+    writeOutput(arguments.json ? landmarksJson(*search.landmarks, node, settings.frequencyUnit)
+                               : landmarksTable(*search.landmarks, node, settings.frequencyUnit));
+    return ExitStatus::done;
+}
+
+}  // namespace tirenka::cli

@@ -1,0 +1,62 @@
+#include "plot/landmark_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "analysis/decibels.h"
+#include "plot/plot_colours.h"
+#include "toolkit/pen_scope.h"
+
+namespace tirenka {
+
+namespace {
+
+constexpr int HalfLength = 4;
+
+struct Spot {
+    double frequency;
+    double module;
+};
+
+std::vector<Spot> spots(const Landmarks& l) {
+    std::vector<Spot> s{{l.peak.frequency, l.peak.module}};
+    const double halfPower = l.peak.module * std::sqrt(0.5);
+    for (const std::optional<double>& edge : {l.halfPower.low, l.halfPower.high})
+        if (edge) s.push_back({*edge, halfPower});
+    for (const UnityGainCrossing& u : l.unityGain) s.push_back({u.frequency, 1});
+    for (const PhaseCrossover& c : l.phaseCrossover) s.push_back({c.frequency, c.module});
+    return s;
+}
+
+}  // namespace
+
+std::vector<LandmarkMark> landmarkMarks(const Landmarks& l, const PlotLayout& layout, const Settings& settings) {
+    const PlotRanges ranges = PlotRanges::of(settings);
+    const GainMapping gain = GainMapping::of(layout, ranges.aMax, ranges.aMin);
+    const bool linear = settings.frequencyAxis == AxisScale::linear;
+    std::vector<LandmarkMark> marks;
+    for (const Spot& s : spots(l)) {
+        const int row = gain.row(plottedGain(s.module, settings.moduleUnit), layout.gainTop, layout.gainBottom);
+        const int top = std::clamp(row - HalfLength, layout.gainTop, layout.gainBottom - 2 * HalfLength);
+        const int x = frequencyColumn(layout, s.frequency, ranges, linear);
+        if (x > layout.left) marks.push_back({x, top, top + 2 * HalfLength});
+    }
+    return marks;
+}
+
+void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable) {
+    std::optional<Landmarks>& kept = ctx.plot.landmarks;
+    if (!fromTable || !kept) {
+        kept.reset();
+        if (landmarkRangeUsable(ctx.settings))
+            kept = findLandmarks(ctx.analysis.matrix, ctx.analysis.netlist, ctx.settings).landmarks;
+    }
+    if (!kept) return;
+    platform::Painter& p = ctx.painter;
+    const PenScope pen(p);
+    p.setColor(plotColour::Landmark);
+    for (const LandmarkMark& m : landmarkMarks(*kept, layout, ctx.settings)) p.line(m.x, m.top, m.x, m.bottom);
+}
+
+}  // namespace tirenka

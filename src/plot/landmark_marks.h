@@ -1,0 +1,28 @@
+#pragma once
+// Short upright marks on the gain curve at each landmark frequency (the peak, the
+// half-power edges, the unity-gain crossings and the phase crossovers), so the user sees
+// where the landmarks of the analysis dialog lie.
+#include <vector>
+
+#include "analysis/landmarks.h"
+#include "plot/plot_layout.h"
+#include "shell/context.h"
+
+namespace tirenka {
+
+struct LandmarkMark {
+    int x = 0;
+    int top = 0;  // rows, inside the gain graph
+    int bottom = 0;
+};
+
+// Each mark centred on the module's row, moved inside the graph when the row is not. A
+// landmark at F1 gets none: the gain axis stands there.
+std::vector<LandmarkMark> landmarkMarks(const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
+
+// Draws the marks of the plotted range's landmarks: those kept from the last plot when
+// `fromTable` (a redraw that solves nothing), else computed afresh and kept. Nothing
+// when the range has none (the sweep says why).
+void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable);
+
+}  // namespace tirenka
