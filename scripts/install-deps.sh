@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libhersheyfont
           hershey-fonts-data console-setup-linux)
 if [ "$kind" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick ccache
-             clang libclang-rt-dev)
+             clang libclang-rt-dev llvm)
 fi
 
 missing=()

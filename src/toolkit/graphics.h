@@ -65,6 +65,8 @@ public:
     int keyStepY() const { return stepY_; }
 
     void beep(int hertz, int milliseconds) { backend_.beep(hertz, milliseconds); }
+    // The one beep of the program: a message box, a refused key, a refused edit.
+    void refusalBeep() { beep(100, 100); }
     uint64_t millis() { return backend_.millis(); }
 
     void useDefaultTextStyle();

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t MaxWorkingLength = 255;
 
-constexpr struct {
-    int hertz, milliseconds;
-} RefusedKeyTone{100, 100};  // the message boxes' beep
-
 // Waits for a key with the mouse poll of the backend, which idles while nothing
 // happens. The pointer's keyboard emulation must not see these keys.
 int waitForKey(Graphics& g) {
@@ -63,7 +59,7 @@ bool applyKey(Graphics& g, int code, std::string& working, std::string_view init
     }
     if (!allowed.contains(code) || working.size() >= limits.maxLength) {
         // A key the field cannot take is never lost unnoticed.
-        g.beep(RefusedKeyTone.hertz, RefusedKeyTone.milliseconds);
+        g.refusalBeep();
         return false;
     }
     working.push_back(static_cast<char>(code));

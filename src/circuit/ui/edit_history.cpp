@@ -9,10 +9,6 @@ namespace tirenka {
 
 namespace {
 
-constexpr struct {
-    int hertz, milliseconds;
-} NothingToDoTone{100, 100};
-
 using Steps = std::vector<std::vector<Element>>;
 
 void push(Steps& steps, std::vector<Element> elements) {
@@ -23,7 +19,7 @@ void push(Steps& steps, std::vector<Element> elements) {
 // Moves the circuit to `to`'s last entry, keeping the present one on `from`.
 void travel(Context& ctx, Steps& to, Steps& from) {
     if (to.empty() || !ctx.state.editorMode) {
-        ctx.gfx.beep(NothingToDoTone.hertz, NothingToDoTone.milliseconds);
+        ctx.gfx.refusalBeep();
         return;
     }
     push(from, ctx.circuit.elements());

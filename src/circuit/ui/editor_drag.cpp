@@ -18,9 +18,6 @@ namespace {
 
 constexpr int GridSize = 128;
 constexpr int WireType = 18;
-constexpr struct {
-    int hertz, milliseconds;
-} RefusedTone{100, 100};
 
 struct GridShift {
     int columns = 0;
@@ -102,13 +99,11 @@ bool takenByAnother(const Context& ctx, const Element& element, int except) {
     return false;
 }
 
-void refuse(Context& ctx) { ctx.gfx.beep(RefusedTone.hertz, RefusedTone.milliseconds); }
-
 void moveBy(Context& ctx, int i, GridShift shift) {
     if (shift == GridShift{}) return;
     bool inside = false;
     const Element moved = shifted(ctx.circuit.element(i), shift, inside);
-    if (!inside || takenByAnother(ctx, moved, i)) return refuse(ctx);
+    if (!inside || takenByAnother(ctx, moved, i)) return ctx.gfx.refusalBeep();
     ctx.circuit.element(i) = moved;
     recordEdit(ctx, CircuitEdit::placed);
     redrawSchematic(ctx);
