@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "cli/standard_output.h"
-#include "analysis/analysis_setup.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"
 #include "core/text_entries.h"
@@ -16,14 +15,11 @@ ExitStatus runSolve(BatchCircuit& batch, const CliArguments& arguments) {
     const double frequency = arguments.frequency;
     // What the analysis dialog accepts for the specific frequency.
     if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(messageEntry::InvalidData));
-    const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
-    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
-        printMessage(messageText(messageEntry::NodesChanged));
+    const std::optional<Netlist> netlist = analysisNetlist(batch);
+    if (!netlist) return ExitStatus::analysisFailed;
     ComplexMatrix matrix;
     NodeResponse response;
-    const AnalysisOutcome outcome = solvePoint(matrix, *netlist, batch.settings.analysisNode, frequency,
-                                               batch.settings.frequencyUnit, response);
+    const AnalysisOutcome outcome = solveChosen(matrix, *netlist, batch.settings, frequency, response);
     if (!outcome.solved()) return analysisFailure(analysisMessage(outcome));
     writeOutput(resultsDataLine(frequency, response) + std::string(LineEnd));
     return ExitStatus::done;
