@@ -83,8 +83,8 @@ constexpr SourcePair MessageSource[] = {
     {"Nó de referência", "Reference node"},        // 59
     {"Curva de fase", "Phase curve"},              // 60
     {"Fase", "Phase"},                             // 61
-    {"Fase contínua", "Continuous phase"},         // 62
-    {"Atraso de grupo", "Group delay"},            // 63
+    {"Contínua", "Continuous"},                    // 62: the phase followed without turns
+    {"Atr. de grupo", "Group delay"},              // 63
 };
 
 constexpr SourcePair LabelSource[] = {

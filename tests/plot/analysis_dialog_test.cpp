@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/ui/analysis_command.h"
+#include "analysis/ui/quantity_items.h"
 #include "analysis/ui/range_buttons.h"
 #include "core/codepage860.h"
 #include "plot/plot_fixture.h"
@@ -151,6 +152,47 @@ TEST(AnalysisDialog, EveryCheckOfTheTable) {
         EXPECT_EQ(rig.backend.beeps(), c.accepted ? 0 : 1);
         const double expected = std::stod(c.accepted ? c.typed : passingValue(c.item));
         EXPECT_EQ(valueOf(rig.ctx.settings, c.item), expected);
+    }
+}
+
+// Each choice steps to the next and opens the dialog again; the reference node is asked
+// for once the ratio is chosen, and must be a whole node number.
+TEST(AnalysisDialog, TheQuantityItemsStepThroughTheirChoices) {
+    struct Case {
+        std::vector<int> items;
+        std::vector<std::string> typed;  // into the reference node's field, in turn
+        PlotQuantity quantity;
+        double reference;
+        PhaseGraph graph;
+        int beeps;
+    } cases[] = {
+        {{quantityItem::Quantity}, {}, PlotQuantity::ratio, 1, PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, quantityItem::Quantity, quantityItem::PhaseCurve}, {}, PlotQuantity::impedance, 1,
+         PhaseGraph::continuousPhase, 0},
+        {{quantityItem::Quantity, quantityItem::Quantity, quantityItem::Quantity}, {}, PlotQuantity::voltage, 1,
+         PhaseGraph::phase, 0},
+        {{quantityItem::PhaseCurve, quantityItem::PhaseCurve, quantityItem::PhaseCurve}, {}, PlotQuantity::voltage, 1,
+         PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, ReferenceNode}, {"3"}, PlotQuantity::ratio, 3, PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, ReferenceNode}, {"2.5", "0", "39", "12"}, PlotQuantity::ratio, 12,
+         PhaseGraph::phase, 3},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.state.resultsValid = true;
+        for (int item : c.items) choose(rig, item);
+        for (size_t k = 0; k < c.typed.size(); ++k) {
+            type(rig, c.typed[k]);
+            if (k + 1 < c.typed.size()) answerMessage(rig);
+        }
+        leaveDialog(rig);
+        openDialog(rig);
+        const Settings& s = rig.ctx.settings;
+        EXPECT_EQ(s.quantity, c.quantity) << c.items.size();
+        EXPECT_EQ(s.referenceNode, c.reference);
+        EXPECT_EQ(s.phaseGraph, c.graph);
+        EXPECT_EQ(rig.backend.beeps(), c.beeps);
+        EXPECT_FALSE(rig.ctx.state.resultsValid);
     }
 }
 
