@@ -8,13 +8,36 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 
+// Where the terms go: into the matrix, or (for the derivative) straight into the
+// product with a vector, row r gathering every term of row r times the unknown of its
+// column. A plain branch rather than a virtual call: the stamps run at every point.
+struct StampTarget {
+    ComplexMatrix* matrix = nullptr;
+    const std::vector<Complex>* x = nullptr;
+    std::vector<Complex>* product = nullptr;
+
+    void add(int row, int column, Complex y, int sign) const {
+        if (matrix) {
+            // Each part is added only when nonzero, so an exact zero never disturbs a cell.
+            Complex& cell = matrix->at(row, column);
+            if (y.re != 0) cell.re += sign * y.re;
+            if (y.im != 0) cell.im += sign * y.im;
+            return;
+        }
+        const Complex& v = (*x)[static_cast<size_t>(column)];
+        Complex& o = (*product)[static_cast<size_t>(row)];
+        o.re += sign * (y.re * v.re - y.im * v.im);
+        o.im += sign * (y.re * v.im + y.im * v.re);
+    }
+};
+
 // Writes one entry's terms into a target. Ground terms (node -1) are dropped; a term
 // that is not a finite real marks the entry invalid instead of reaching the system.
 // With `derivative` set every term is its derivative by omega instead: terms that do
 // not depend on omega (the sources among them) add nothing.
 class Stamper {
 public:
-    Stamper(StampTarget& target, const NetEntry& entry, int nodeCount, bool derivative)
+    Stamper(const StampTarget& target, const NetEntry& entry, int nodeCount, bool derivative)
         : target_(target), e_(entry), nodeCount_(nodeCount), derivative_(derivative) {}
 
     // False when a term was no finite real or an end was no node of this netlist.
@@ -70,41 +93,11 @@ private:
         target_.add(row, column, y, sign);
     }
 
-    StampTarget& target_;
+    const StampTarget& target_;
     const NetEntry& e_;
     int nodeCount_;
     bool derivative_;
     bool valid_ = true;
-};
-
-// Each part is added only when nonzero, so an exact zero never disturbs a cell.
-class MatrixTarget : public StampTarget {
-public:
-    explicit MatrixTarget(ComplexMatrix& m) : m_(m) {}
-    void add(int row, int column, Complex y, int sign) override {
-        Complex& cell = m_.at(row, column);
-        if (y.re != 0) cell.re += sign * y.re;
-        if (y.im != 0) cell.im += sign * y.im;
-    }
-
-private:
-    ComplexMatrix& m_;
-};
-
-// Row r of the product gathers every term of row r times the unknown of its column.
-class ProductTarget : public StampTarget {
-public:
-    ProductTarget(const std::vector<Complex>& x, std::vector<Complex>& out) : x_(x), out_(out) {}
-    void add(int row, int column, Complex y, int sign) override {
-        const Complex& v = x_[static_cast<size_t>(column)];
-        Complex& o = out_[static_cast<size_t>(row)];
-        o.re += sign * (y.re * v.re - y.im * v.im);
-        o.im += sign * (y.re * v.im + y.im * v.re);
-    }
-
-private:
-    const std::vector<Complex>& x_;
-    std::vector<Complex>& out_;
 };
 
 AnalysisOutcome invalid(AnalysisStatus status, const NetEntry& e) { return {status, e.name}; }
@@ -289,7 +282,7 @@ AnalysisOutcome stampEntry(const NetEntry& e, double omega, Stamper& s, int& bra
 }
 
 // Every entry in order, each through its own stamper; stops at the first invalid one.
-AnalysisOutcome stampAll(const Netlist& netlist, double omega, StampTarget& target, bool derivative) {
+AnalysisOutcome stampAll(const Netlist& netlist, double omega, const StampTarget& target, bool derivative) {
     int branch = netlist.nodeCount;
     for (const NetEntry& e : netlist.entries) {
         Stamper s(target, e, netlist.nodeCount, derivative);
@@ -303,15 +296,13 @@ AnalysisOutcome stampAll(const Netlist& netlist, double omega, StampTarget& targ
 
 AnalysisOutcome assembleMatrix(const Netlist& netlist, double omega, ComplexMatrix& matrix) {
     matrix.reset(netlist.unknownCount());
-    MatrixTarget target(matrix);
-    return stampAll(netlist, omega, target, false);
+    return stampAll(netlist, omega, {.matrix = &matrix}, false);
 }
 
 AnalysisOutcome multiplyDerivative(const Netlist& netlist, double omega, const std::vector<Complex>& x,
                                    std::vector<Complex>& product) {
     product.assign(x.size(), Complex{});
-    ProductTarget target(x, product);
-    return stampAll(netlist, omega, target, true);
+    return stampAll(netlist, omega, {.x = &x, .product = &product}, true);
 }
 
 }  // namespace tirenka

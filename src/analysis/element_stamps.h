@@ -8,15 +8,6 @@
 
 namespace tirenka {
 
-// Where the stamps put their terms: a term y at (row, column), added with its sign.
-class StampTarget {
-public:
-    virtual void add(int row, int column, Complex y, int sign) = 0;
-
-protected:
-    ~StampTarget() = default;
-};
-
 // Sizes the matrix to the netlist's unknowns and stamps every entry in order. On an
 // invalid transformer or parameter it stops at that element and says which, and the
 // system must not be solved.
