@@ -355,6 +355,39 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
     }
 }
 
+// The impedance and its delay at the specific frequency: R || C, delay RC / (1 + wrc^2);
+// a ratio to a node the circuit lacks is refused before anything is solved.
+TEST(SpecificFrequency, TheChosenQuantityAndItsDelay) {
+    const double wrc = 2 * 3.141592653589793;
+    {
+        Rig rig;
+        rcLowPass(rig.ctx);
+        rig.ctx.settings.quantity = PlotQuantity::impedance;
+        rig.ctx.settings.phaseGraph = PhaseGraph::groupDelay;
+        clickAnalysisDialogButton(rig.backend);
+        choose(rig, Calculate);
+        answerMessage(rig);
+        runLoop(rig);
+        const SweepColumn& column = rig.ctx.plot.columns[64];
+        EXPECT_NEAR(column.module, 1000 / std::sqrt(1 + wrc * wrc), 1e-9);
+        EXPECT_NEAR(column.delay, 1e-3 / (1 + wrc * wrc), 1e-15);
+        EXPECT_NE(rig.ctx.gfx.dialogs.item(3).text.find("Delay (s)"), std::string::npos);
+    }
+    Rig rig;
+    rcLowPass(rig.ctx);
+    rig.ctx.settings.quantity = PlotQuantity::ratio;
+    rig.ctx.settings.referenceNode = 7;
+    clickAnalysisDialogButton(rig.backend);
+    choose(rig, Calculate);
+    test::waitForDialog(rig);
+    std::string message;
+    rig.backend.call([&] { message = rig.ctx.gfx.dialogs.item(1).text; });
+    answerMessage(rig);
+    runLoop(rig);
+    EXPECT_EQ(message, "Invalid data");
+    EXPECT_FALSE(rig.ctx.plot.columns[64].valid);
+}
+
 // Not at the " AC " press that opened the dialog: the dialog's own polls move the pointer.
 TEST(SpecificFrequency, TheReadoutOpensWhereCalculateWasClicked) {
     Rig rig;

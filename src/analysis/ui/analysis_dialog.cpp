@@ -12,6 +12,7 @@
 #include "core/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
 #include "analysis/analysis_setup.h"
+#include "analysis/quantity_solve.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
@@ -88,7 +89,7 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
 }
 
 // Numbers the nodes and builds the netlist; false, with the dialog closed, after "Too
-// many nodes".
+// many nodes", or after "Invalid data" for a ratio to a node the circuit lacks.
 bool analysisReady(Context& ctx, SavedRegion& dialog) {
     renumberNodes(ctx);
     if (ctx.state.tooManyNodes) {
@@ -97,7 +98,10 @@ bool analysisReady(Context& ctx, SavedRegion& dialog) {
         return false;
     }
     prepareNetlist(ctx);
-    return true;
+    if (referenceUsable(QuantityChoice::of(ctx.settings), ctx.analysis.netlist.nodeCount)) return true;
+    closeDialog(ctx.gfx, dialog);
+    showInvalidData(ctx.gfx, ctx.settings.language, MainDialogPlace.x, MainDialogPlace.y, true);
+    return false;
 }
 
 // The specific frequency analysed into column 64, and its readout where "Calculate"
