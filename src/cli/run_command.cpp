@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
 #include "analysis/analysis_setup.h"
+#include "analysis/point_analysis.h"
 #include "analysis/quantity_solve.h"
+#include "core/sweep_value_checks.h"
 #include "core/text_entries.h"
 
 namespace tirenka::cli {
@@ -33,6 +35,17 @@ std::optional<Netlist> analysisNetlist(BatchCircuit& batch) {
         return std::nullopt;
     }
     return netlist;
+}
+
+ExitStatus solveCommandPoint(BatchCircuit& batch, double frequency, NodeResponse& response, double* delay) {
+    // What the analysis dialog accepts for the specific frequency.
+    if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(messageEntry::InvalidData));
+    const std::optional<Netlist> netlist = analysisNetlist(batch);
+    if (!netlist) return ExitStatus::analysisFailed;
+    ComplexMatrix matrix;
+    const AnalysisOutcome outcome = solveChosen(matrix, *netlist, batch.settings, frequency, response, delay);
+    if (!outcome.solved()) return analysisFailure(analysisMessage(outcome));
+    return ExitStatus::done;
 }
 
 ExitStatus analysisFailure(const std::string& message) {
