@@ -34,7 +34,7 @@ std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::st
 // The deck for what the plot shows. The voltage: as above. The ratio: the two node
 // voltages it divides are saved, and a comment says which. The impedance: every
 // independent source set to zero and a 1 A test current into the node, whose voltage
-// then reads in ohms.
+// then reads in ohms. Precondition: the choice's nodes are nodes of the netlist.
 std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title,
                         const QuantityChoice& choice);
 
