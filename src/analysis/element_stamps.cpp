@@ -8,12 +8,37 @@ namespace {
 
 constexpr double TwoPi = 6.283185307179586;
 
-// Writes one entry's terms into the matrix. Ground terms (node -1) are dropped; a term
+// Where the terms go: into the matrix, or (for the derivative) straight into the
+// product with a vector, row r gathering every term of row r times the unknown of its
+// column. A plain branch rather than a virtual call: the stamps run at every point.
+struct StampTarget {
+    ComplexMatrix* matrix = nullptr;
+    const std::vector<Complex>* x = nullptr;
+    std::vector<Complex>* product = nullptr;
+
+    void add(int row, int column, Complex y, int sign) const {
+        if (matrix) {
+            // Each part is added only when nonzero, so an exact zero never disturbs a cell.
+            Complex& cell = matrix->at(row, column);
+            if (y.re != 0) cell.re += sign * y.re;
+            if (y.im != 0) cell.im += sign * y.im;
+            return;
+        }
+        const Complex& v = (*x)[static_cast<size_t>(column)];
+        Complex& o = (*product)[static_cast<size_t>(row)];
+        o.re += sign * (y.re * v.re - y.im * v.im);
+        o.im += sign * (y.re * v.im + y.im * v.re);
+    }
+};
+
+// Writes one entry's terms into a target. Ground terms (node -1) are dropped; a term
 // that is not a finite real marks the entry invalid instead of reaching the system.
+// With `derivative` set every term is its derivative by omega instead: terms that do
+// not depend on omega (the sources among them) add nothing.
 class Stamper {
 public:
-    Stamper(ComplexMatrix& matrix, const NetEntry& entry, int nodeCount)
-        : m_(matrix), e_(entry), nodeCount_(nodeCount) {}
+    Stamper(const StampTarget& target, const NetEntry& entry, int nodeCount, bool derivative)
+        : target_(target), e_(entry), nodeCount_(nodeCount), derivative_(derivative) {}
 
     // False when a term was no finite real or an end was no node of this netlist.
     bool valid() const { return valid_; }
@@ -28,28 +53,31 @@ public:
     double value(int k) const { return e_.value[static_cast<size_t>(k - 1)]; }
 
     // Admittance y between the nodes of terminals a and b: a current y x (V(a) - V(b))
-    // from a to b.
-    void admittance(Complex y, int a, int b) { transadmittance(y, a, b, a, b); }
+    // from a to b. dy is its derivative by omega.
+    void admittance(Complex y, int a, int b, Complex dy = {}) { transadmittance(y, a, b, a, b, dy); }
 
     // A current y x (V(c) - V(d)) out of the node of terminal a into that of b.
-    void transadmittance(Complex y, int a, int b, int c, int d) {
-        if (!accept(y)) return;
+    void transadmittance(Complex y, int a, int b, int c, int d, Complex dy = {}) {
+        const Complex term = derivative_ ? dy : y;
+        if (!accept(term)) return;
         const int p = node(a);
         const int q = node(b);
         const int r = node(c);
         const int t = node(d);
-        add(p, r, y, 1);
-        add(q, t, y, 1);
-        add(p, t, y, -1);
-        add(q, r, y, -1);
+        add(p, r, term, 1);
+        add(q, t, term, 1);
+        add(p, t, term, -1);
+        add(q, r, term, -1);
     }
 
-    // Adds a real to one cell, by node or unknown numbers.
+    // Adds a real, constant in omega, to one cell, by node or unknown numbers.
     void addReal(int row, int column, double x) {
-        if (accept({x, 0})) add(row, column, {x, 0}, 1);
+        const Complex term{derivative_ ? 0 : x, 0};
+        if (accept(term)) add(row, column, term, 1);
     }
-    void addImaginary(int row, int column, double x) {
-        if (accept({0, x})) add(row, column, {0, x}, 1);
+    void addImaginary(int row, int column, double x, double dx) {
+        const Complex term{0, derivative_ ? dx : x};
+        if (accept(term)) add(row, column, term, 1);
     }
 
 private:
@@ -60,28 +88,30 @@ private:
         return false;
     }
 
-    // Each part is added only when nonzero, so an exact zero never disturbs a cell.
     void add(int row, int column, Complex y, int sign) {
         if (row < 0 || column < 0) return;
-        Complex& cell = m_.at(row, column);
-        if (y.re != 0) cell.re += sign * y.re;
-        if (y.im != 0) cell.im += sign * y.im;
+        target_.add(row, column, y, sign);
     }
 
-    ComplexMatrix& m_;
+    const StampTarget& target_;
     const NetEntry& e_;
     int nodeCount_;
+    bool derivative_;
     bool valid_ = true;
 };
 
 AnalysisOutcome invalid(AnalysisStatus status, const NetEntry& e) { return {status, e.name}; }
 
+// A term y of the form c / omega changes by -y / omega.
+Complex inverseRate(Complex y, double omega) { return {-y.re / omega, -y.im / omega}; }
+
 void stampTransformer(Stamper& s, double d, double omega) {
     const double l1 = s.value(1), l2 = s.value(2), m = s.value(3);
-    s.admittance({0, -(l2 / d) * omega}, 1, 2);
-    s.admittance({0, -(l1 / d) * omega}, 3, 4);
-    s.transadmittance({0, (m / d) * omega}, 1, 2, 3, 4);
-    s.transadmittance({0, (m / d) * omega}, 3, 4, 1, 2);
+    const Complex self1{0, -(l2 / d) * omega}, self2{0, -(l1 / d) * omega}, mutual{0, (m / d) * omega};
+    s.admittance(self1, 1, 2, inverseRate(self1, omega));
+    s.admittance(self2, 3, 4, inverseRate(self2, omega));
+    s.transadmittance(mutual, 1, 2, 3, 4, inverseRate(mutual, omega));
+    s.transadmittance(mutual, 3, 4, 1, 2, inverseRate(mutual, omega));
 }
 
 // Ideal: V(1) = V(2) and the output takes whatever current it needs. Finite: a
@@ -97,8 +127,8 @@ void stampOpAmp(Stamper& s, double omega, int& branch) {
     }
     s.addReal(s.node(3), s.node(3), 1 / rout);
     const double k = -(((TwoPi * gb) / rout) / (omega * omega)) * omega;
-    s.addImaginary(s.node(3), s.node(1), k);
-    s.addImaginary(s.node(3), s.node(2), -k);
+    s.addImaginary(s.node(3), s.node(1), k, -k / omega);
+    s.addImaginary(s.node(3), s.node(2), -k, k / omega);
 }
 
 // h-parameter model: hie in series with hre x Vce at the base, hoe beside hfe x ib.
@@ -192,18 +222,20 @@ bool valuesFinite(const NetEntry& e) {
     return true;
 }
 
-AnalysisOutcome stampEntry(const NetEntry& e, double omega, ComplexMatrix& matrix, int nodeCount, int& branch) {
+AnalysisOutcome stampEntry(const NetEntry& e, double omega, Stamper& s, int& branch) {
     if (!valuesFinite(e) || dividesByZero(e, omega)) return invalid(AnalysisStatus::invalidParameter, e);
-    Stamper s(matrix, e, nodeCount);
     using enum ElementKind;
     switch (e.kind) {
         case Resistor:
             if (s.value(1) != 0) s.admittance({1 / s.value(1), 0}, 1, 2);
             break;
         case Inductor:
-            if (s.value(1) != 0 && omega != 0) s.admittance({0, -1 / (s.value(1) * omega)}, 1, 2);
+            if (s.value(1) != 0 && omega != 0) {
+                const Complex y{0, -1 / (s.value(1) * omega)};
+                s.admittance(y, 1, 2, inverseRate(y, omega));
+            }
             break;
-        case Capacitor: s.admittance({0, omega * s.value(1)}, 1, 2); break;
+        case Capacitor: s.admittance({0, omega * s.value(1)}, 1, 2, {0, s.value(1)}); break;
         case Transformer: {
             const double d = (s.value(1) * s.value(2) - s.value(3) * s.value(3)) * (omega * omega);
             if (d == 0) return invalid(AnalysisStatus::invalidTransformer, e);
@@ -249,16 +281,28 @@ AnalysisOutcome stampEntry(const NetEntry& e, double omega, ComplexMatrix& matri
     return {};
 }
 
+// Every entry in order, each through its own stamper; stops at the first invalid one.
+AnalysisOutcome stampAll(const Netlist& netlist, double omega, const StampTarget& target, bool derivative) {
+    int branch = netlist.nodeCount;
+    for (const NetEntry& e : netlist.entries) {
+        Stamper s(target, e, netlist.nodeCount, derivative);
+        AnalysisOutcome outcome = stampEntry(e, omega, s, branch);
+        if (!outcome.solved()) return outcome;
+    }
+    return {};
+}
+
 }  // namespace
 
 AnalysisOutcome assembleMatrix(const Netlist& netlist, double omega, ComplexMatrix& matrix) {
     matrix.reset(netlist.unknownCount());
-    int branch = netlist.nodeCount;
-    for (const NetEntry& e : netlist.entries) {
-        AnalysisOutcome outcome = stampEntry(e, omega, matrix, netlist.nodeCount, branch);
-        if (!outcome.solved()) return outcome;
-    }
-    return {};
+    return stampAll(netlist, omega, {.matrix = &matrix}, false);
+}
+
+AnalysisOutcome multiplyDerivative(const Netlist& netlist, double omega, const std::vector<Complex>& x,
+                                   std::vector<Complex>& product) {
+    product.assign(x.size(), Complex{});
+    return stampAll(netlist, omega, {.x = &x, .product = &product}, true);
 }
 
 }  // namespace tirenka

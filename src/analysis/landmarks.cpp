@@ -116,7 +116,7 @@ LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2) {
 
 LandmarkSearch findLandmarks(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings) {
     const ResponseProbe probe = [&](double f, NodeResponse& response) {
-        return solvePoint(matrix, netlist, settings.analysisNode, f, settings.frequencyUnit, response);
+        return solveChosen(matrix, netlist, settings, f, response);
     };
     return findLandmarks(probe, settings.initialFrequency, settings.finalFrequency);
 }

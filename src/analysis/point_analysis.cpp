@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/quantity_solve.h"
+
 namespace tirenka {
 
 namespace {
@@ -24,6 +26,12 @@ double angularFrequency(double frequency, FrequencyUnit unit) {
 AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
                            FrequencyUnit unit, NodeResponse& response) {
     return solveAtFrequency(matrix, netlist, nearestNode(analysisNode), angularFrequency(frequency, unit), response);
+}
+
+AnalysisOutcome solveChosen(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings,
+                            double frequency, NodeResponse& response, double* groupDelay) {
+    return solveQuantity(matrix, netlist, QuantityChoice::of(settings),
+                         angularFrequency(frequency, settings.frequencyUnit), response, groupDelay);
 }
 
 }  // namespace tirenka

@@ -12,6 +12,11 @@ double angularFrequency(double frequency, FrequencyUnit unit);
 // halves away from 0.
 int nearestNode(double analysisNode);
 
+// The quantity the settings choose, at a frequency in their unit; the group delay too
+// when `groupDelay` is given.
+AnalysisOutcome solveChosen(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings,
+                            double frequency, NodeResponse& response, double* groupDelay = nullptr);
+
 // analysisNode is the setting as stored, read by nearestNode.
 AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
                            FrequencyUnit unit, NodeResponse& response);

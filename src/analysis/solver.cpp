@@ -43,7 +43,8 @@ void eliminateColumn(ComplexMatrix& m, int k) {
     });
 }
 
-// Degrees in (-180, 180]; the negative real axis is +180 and 0 + j0 is 0.
+}  // namespace
+
 double phaseDegrees(Complex x) {
     if (x.re == 0) return x.im > 0 ? 90 : (x.im < 0 ? -90 : 0);
     double phase = std::atan(x.im / x.re) * DegreesPerRadian;
@@ -51,15 +52,21 @@ double phaseDegrees(Complex x) {
     return phase;
 }
 
-}  // namespace
+std::optional<NodeResponse> responseOf(Complex x) {
+    const double module = std::sqrt(x.re * x.re + x.im * x.im);
+    if (!std::isfinite(x.re) || !std::isfinite(x.im) || !std::isfinite(module)) return std::nullopt;
+    return NodeResponse{.module = module, .phase = phaseDegrees(x), .re = x.re, .im = x.im};
+}
 
-bool eliminate(ComplexMatrix& m, int analysisNode) {
+bool eliminate(ComplexMatrix& m, int analysisNode, std::vector<int>* pivots) {
     const int n = m.unknownCount();
     if (analysisNode < 1 || analysisNode > n) return false;
     if (analysisNode != 1) m.swapColumns(1, analysisNode);
+    if (pivots) pivots->clear();
     for (int k = n; k >= 1; --k) {
         const int p = pivotRow(m, k);
         if (p != k) m.swapRows(k, p);
+        if (pivots) pivots->push_back(p);
         const double magnitude = squaredMagnitude(std::as_const(m).at(k, k));
         if (magnitude == 0 || !std::isfinite(magnitude)) return false;
         eliminateColumn(m, k);
@@ -69,10 +76,7 @@ bool eliminate(ComplexMatrix& m, int analysisNode) {
 
 std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& m) {
     if (m.unknownCount() < 1 || !isNonZero(m.at(1, 1))) return std::nullopt;
-    const Complex x = complexDivide(m.at(1, 0), m.at(1, 1));
-    const double module = std::sqrt(x.re * x.re + x.im * x.im);
-    if (!std::isfinite(x.re) || !std::isfinite(x.im) || !std::isfinite(module)) return std::nullopt;
-    return NodeResponse{.module = module, .phase = phaseDegrees(x), .re = x.re, .im = x.im};
+    return responseOf(complexDivide(m.at(1, 0), m.at(1, 1)));
 }
 
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,

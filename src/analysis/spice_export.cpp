@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "analysis/test_current.h"
+
 namespace tirenka {
 
 namespace {
@@ -190,6 +192,13 @@ std::string printable(std::string_view text) {
 }  // namespace
 
 std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title) {
+    return exportSpice(netlist, sweep, title, {});
+}
+
+std::string exportSpice(const Netlist& circuit, const SpiceSweep& sweep, std::string_view title,
+                        const QuantityChoice& choice) {
+    const bool impedance = choice.quantity == PlotQuantity::impedance;
+    const Netlist netlist = impedance ? testCurrentNetlist(circuit, choice.node) : circuit;
     std::string out = printable(title) + "\n";
     for (size_t i = 0; i < netlist.entries.size(); ++i) {
         const NetEntry& e = netlist.entries[i];
@@ -200,6 +209,12 @@ std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::st
     // The circuit is linear: no operating point, which nodes fed only through
     // capacitors would make singular.
     out += ".options noopac\n";
+    if (impedance) out += "* Z(" + std::to_string(choice.node) + ") in ohms: v(" + std::to_string(choice.node) + ")\n";
+    if (choice.quantity == PlotQuantity::ratio) {
+        const std::string n = "v(" + std::to_string(choice.node) + ")", r = "v(" + std::to_string(choice.reference) + ")";
+        out += "* " + quantityLabel(choice) + " = " + n + " / " + r + "\n";
+        out += ".save " + n + " " + r + "\n";
+    }
     out += sweepLines(sweep);
     out += ".end\n";
     return out;

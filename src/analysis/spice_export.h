@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/netlist.h"
+#include "analysis/quantity_solve.h"
 
 namespace tirenka {
 
@@ -29,5 +30,12 @@ struct SpiceSweep {
 // Nodes keep their numbers (0 is ground); nodes added by the element models are named
 // with a leading letter and the entry's index. Lines end in LF.
 std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title);
+
+// The deck for what the plot shows. The voltage: as above. The ratio: the two node
+// voltages it divides are saved, and a comment says which. The impedance: every
+// independent source set to zero and a 1 A test current into the node, whose voltage
+// then reads in ohms. Precondition: the choice's nodes are nodes of the netlist.
+std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title,
+                        const QuantityChoice& choice);
 
 }  // namespace tirenka

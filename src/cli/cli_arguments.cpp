@@ -17,7 +17,7 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 7> Commands{{
+constexpr std::array<CommandWord, 8> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
@@ -25,11 +25,22 @@ constexpr std::array<CommandWord, 7> Commands{{
     {"spice", Command::spice, 0},
     {"render", Command::render, 1},
     {"measure", Command::measure, 0},
+    {"delay", Command::delay, 1},
 }};
 
 constexpr std::string_view NodeOption = "--node";
 constexpr std::string_view PlotOption = "--plot";
 constexpr std::string_view JsonOption = "--json";
+constexpr std::string_view RefOption = "--ref";
+constexpr std::string_view ImpedanceOption = "--impedance";
+
+// The commands that analyse the chosen quantity, and the SPICE deck that checks it; the
+// delay is of a voltage or a ratio.
+bool takesRef(Command c) {
+    return c == Command::solve || c == Command::results || c == Command::render || c == Command::measure ||
+           c == Command::spice || c == Command::delay;
+}
+bool takesImpedance(Command c) { return takesRef(c) && c != Command::delay; }
 
 // A node number: plain decimal digits, from 1.
 std::optional<int> nodeNumber(std::string_view text) {
@@ -53,6 +64,10 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == NodeOption) {
             if (++i == words.size() || !(arguments.analysisNode = nodeNumber(words[i]))) return std::nullopt;
+        } else if (words[i] == RefOption && takesRef(arguments.command)) {
+            if (++i == words.size() || !(arguments.referenceNode = nodeNumber(words[i]))) return std::nullopt;
+        } else if (words[i] == ImpedanceOption && takesImpedance(arguments.command)) {
+            arguments.impedance = true;
         } else if (words[i] == PlotOption && arguments.command == Command::render) {
             arguments.plot = true;
         } else if (words[i] == JsonOption && arguments.command == Command::measure) {
@@ -64,14 +79,24 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
         }
     }
     if (operands.size() != static_cast<size_t>(1 + command->operands)) return std::nullopt;
+    // One quantity at a time: a ratio is no impedance.
+    if (arguments.referenceNode && arguments.impedance) return std::nullopt;
     arguments.circuitPath = std::string(operands[0]);
-    if (arguments.command == Command::solve) {
+    if (arguments.command == Command::solve || arguments.command == Command::delay) {
         const RealConversion frequency = textToReal(operands[1]);
         if (!frequency.ok) return std::nullopt;
         arguments.frequency = frequency.value;
     }
     if (arguments.command == Command::render) arguments.picturePath = std::string(operands[1]);
     return arguments;
+}
+
+void applyQuantityOptions(const CliArguments& arguments, Settings& settings) {
+    if (arguments.referenceNode) {
+        settings.quantity = PlotQuantity::ratio;
+        settings.referenceNode = *arguments.referenceNode;
+    }
+    if (arguments.impedance) settings.quantity = PlotQuantity::impedance;
 }
 
 bool isHelpRequest(std::span<const std::string_view> words) {
@@ -90,11 +115,14 @@ std::string_view usageText() {
            "  render FILE.CIR OUT.png the program's screen after loading the file, as a picture\n"
            "  measure FILE.CIR        the landmarks of the response over F1..F2: peak, half-power\n"
            "                          band, unity gain and phase margin, phase crossover and gain margin\n"
+           "  delay FILE.CIR FREQ     the group delay in seconds at FREQ, in the file's frequency unit\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
            "  --json                  measure: one JSON object instead of the table\n"
+           "  --ref N                 solve, results, render, measure, delay: the ratio V(node)/V(N)\n"
+           "  --impedance             solve, results, render, measure: the impedance seen at the node\n"
            "\n"
            "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
            "the arguments are wrong, 3 the analysis cannot be done.\n";

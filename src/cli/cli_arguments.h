@@ -1,20 +1,24 @@
 #pragma once
 // The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot]
-// [--json].
+// [--json] [--ref N] [--impedance].
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/settings.h"
+
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice, render, measure };
+enum class Command { netlist, results, solve, save, spice, render, measure, delay };
 
 struct CliArguments {
     Command command = Command::netlist;
     std::string circuitPath;
-    double frequency = 0;              // solve: in the file's frequency unit
+    double frequency = 0;              // solve, delay: in the file's frequency unit
     std::optional<int> analysisNode;  // --node, over the file's setting
+    std::optional<int> referenceNode;  // --ref: the ratio to this node, over the file's choice
+    bool impedance = false;            // --impedance: the impedance, over the file's choice
     std::string picturePath;           // render: the PNG to write
     bool plot = false;                 // render --plot: after the analysis button
     bool json = false;                 // measure --json: one JSON object
@@ -22,6 +26,9 @@ struct CliArguments {
 
 // The words after the program's name; nothing when they are no valid command line.
 std::optional<CliArguments> parseArguments(std::span<const std::string_view> words);
+
+// The quantity options over the file's choice of what is plotted.
+void applyQuantityOptions(const CliArguments& arguments, Settings& settings);
 
 // Asking for the usage rather than a command.
 bool isHelpRequest(std::span<const std::string_view> words);

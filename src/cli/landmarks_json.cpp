@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "analysis/quantity_solve.h"
+
 namespace tirenka::cli {
 
 namespace {
@@ -37,11 +39,11 @@ std::string array(const std::vector<Item>& items, Convert convert) {
 
 }  // namespace
 
-std::string landmarksJson(const Landmarks& l, int node, FrequencyUnit unit) {
+std::string landmarksJson(const Landmarks& l, int node, PlotQuantity quantity, FrequencyUnit unit) {
     const HalfPowerBand& h = l.halfPower;
     return object({
                {"node", std::to_string(node)},
-               {"quantity", "\"voltage\""},
+               {"quantity", "\"" + std::string(quantityName(quantity)) + "\""},
                {"frequency_unit", unit == FrequencyUnit::hertz ? "\"Hz\"" : "\"rad/s\""},
                {"peak", object({{"frequency", number(l.peak.frequency)},
                                 {"module", number(l.peak.module)},

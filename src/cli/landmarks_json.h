@@ -7,6 +7,6 @@
 
 namespace tirenka::cli {
 
-std::string landmarksJson(const Landmarks& landmarks, int node, FrequencyUnit unit);
+std::string landmarksJson(const Landmarks& landmarks, int node, PlotQuantity quantity, FrequencyUnit unit);
 
 }  // namespace tirenka::cli

@@ -27,6 +27,7 @@ ExitStatus run(const std::vector<std::string_view>& words) {
     BatchCircuit batch;
     if (!loadBatchCircuit(arguments->circuitPath, batch)) return ExitStatus::unreadable;
     if (arguments->analysisNode) batch.settings.analysisNode = *arguments->analysisNode;
+    applyQuantityOptions(*arguments, batch.settings);
     return runCommand(batch, *arguments);
 }
 

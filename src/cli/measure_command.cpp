@@ -1,6 +1,5 @@
 // "measure": the landmarks of the analysis node's response over F1..F2, as a table or
 // as JSON.
-#include "analysis/analysis_setup.h"
 #include "analysis/landmarks.h"
 #include "analysis/point_analysis.h"
 #include "analysis/ui/landmark_lines.h"
@@ -27,17 +26,15 @@ std::string landmarksTable(const Landmarks& landmarks, int node, FrequencyUnit u
 }  // namespace
 
 ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments) {
-    const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
-    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
-        printMessage(messageText(messageEntry::NodesChanged));
+    const std::optional<Netlist> netlist = analysisNetlist(batch);
+    if (!netlist) return ExitStatus::analysisFailed;
     const Settings& settings = batch.settings;
     if (!landmarkRangeUsable(settings)) return analysisFailure(messageText(messageEntry::InvalidData));
     ComplexMatrix matrix;
     const LandmarkSearch search = findLandmarks(matrix, *netlist, settings);
     if (!search.landmarks) return analysisFailure(analysisMessage(search.outcome));
     const int node = nearestNode(settings.analysisNode);
-    writeOutput(arguments.json ? landmarksJson(*search.landmarks, node, settings.frequencyUnit)
+    writeOutput(arguments.json ? landmarksJson(*search.landmarks, node, settings.quantity, settings.frequencyUnit)
                                : landmarksTable(*search.landmarks, node, settings.frequencyUnit));
     return ExitStatus::done;
 }

@@ -16,7 +16,7 @@ namespace {
 std::string tableName(const std::string& path) { return utf8ToCp860(std::filesystem::path(path).stem().string()); }
 
 ExitStatus statusOf(const ResultsOutcome& outcome) {
-    if (outcome.status == ResultsStatus::refused) return analysisFailure(messageText(messageEntry::InvalidData));
+    if (outcome.status == ResultsStatus::refused || outcome.referenceMissing) return analysisFailure(messageText(messageEntry::InvalidData));
     if (outcome.status == ResultsStatus::failed) return ExitStatus::outputFailed;
     if (outcome.tooManyNodes) return analysisFailure(messageText(messageEntry::TooManyNodes));
     if (!outcome.analysis.solved()) return analysisFailure(analysisMessage(outcome.analysis));

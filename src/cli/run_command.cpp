@@ -1,5 +1,10 @@
 #include "cli/commands.h"
 #include "cli/program_messages.h"
+#include "analysis/analysis_setup.h"
+#include "analysis/point_analysis.h"
+#include "analysis/quantity_solve.h"
+#include "core/sweep_value_checks.h"
+#include "core/text_entries.h"
 
 namespace tirenka::cli {
 
@@ -12,8 +17,35 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::spice: return runSpice(batch, arguments);
         case Command::render: return runRender(batch, arguments);
         case Command::measure: return runMeasure(batch, arguments);
+        case Command::delay: return runDelay(batch, arguments);
     }
     return ExitStatus::unreadable;
+}
+
+std::optional<Netlist> analysisNetlist(BatchCircuit& batch) {
+    std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
+    if (!netlist) {
+        printMessage(messageText(messageEntry::TooManyNodes));
+        return std::nullopt;
+    }
+    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
+        printMessage(messageText(messageEntry::NodesChanged));
+    if (!referenceUsable(QuantityChoice::of(batch.settings), netlist->nodeCount)) {
+        printMessage(messageText(messageEntry::InvalidData));
+        return std::nullopt;
+    }
+    return netlist;
+}
+
+ExitStatus solveCommandPoint(BatchCircuit& batch, double frequency, NodeResponse& response, double* delay) {
+    // What the analysis dialog accepts for the specific frequency.
+    if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(messageEntry::InvalidData));
+    const std::optional<Netlist> netlist = analysisNetlist(batch);
+    if (!netlist) return ExitStatus::analysisFailed;
+    ComplexMatrix matrix;
+    const AnalysisOutcome outcome = solveChosen(matrix, *netlist, batch.settings, frequency, response, delay);
+    if (!outcome.solved()) return analysisFailure(analysisMessage(outcome));
+    return ExitStatus::done;
 }
 
 ExitStatus analysisFailure(const std::string& message) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "analysis/analysis_setup.h"
+#include "analysis/quantity_solve.h"
 #include "analysis/spice_sweep.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
@@ -12,11 +13,14 @@
 namespace tirenka::cli {
 
 ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments) {
-    const std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) return analysisFailure(messageText(messageEntry::TooManyNodes));
+    // The voltage deck holds every node: only the other quantities name one.
+    const bool voltage = batch.settings.quantity == PlotQuantity::voltage;
+    const std::optional<Netlist> netlist = voltage ? numberedNetlist(batch.circuit, batch.state) : analysisNetlist(batch);
+    if (!netlist) return voltage ? analysisFailure(messageText(messageEntry::TooManyNodes)) : ExitStatus::analysisFailed;
     const std::optional<SpiceSweep> sweep = plotSpiceSweep(batch.settings);
     if (!sweep) return analysisFailure(messageText(messageEntry::InvalidData));
-    writeOutput(exportSpice(*netlist, *sweep, std::filesystem::path(arguments.circuitPath).stem().string()));
+    writeOutput(exportSpice(*netlist, *sweep, std::filesystem::path(arguments.circuitPath).stem().string(),
+                            QuantityChoice::of(batch.settings)));
     return ExitStatus::done;
 }
 

@@ -10,6 +10,12 @@ enum class AxisScale { logarithmic, linear };
 enum class ModuleUnit { volt, decibel };
 enum class RangeMode { shift, zoom };
 enum class EditAction { include, remove };
+// What the plot shows: the analysis node's voltage, its ratio to a reference node's
+// voltage, or the impedance seen at it with every independent source set to zero.
+enum class PlotQuantity { voltage, ratio, impedance };
+// The phase graph's curve: the phase in (-180, 180], the phase followed from F1 without
+// turns, or the group delay in seconds.
+enum class PhaseGraph { phase, continuousPhase, groupDelay };
 
 
 struct Settings {
@@ -32,6 +38,10 @@ struct Settings {
     double lowerGain = -80;
     double analysisNode = 1;
     double resolution = 10;
+
+    PlotQuantity quantity = PlotQuantity::voltage;
+    double referenceNode = 1;  // of the ratio: V(analysisNode) / V(referenceNode)
+    PhaseGraph phaseGraph = PhaseGraph::phase;
 
     Language language = Language::English;
 };

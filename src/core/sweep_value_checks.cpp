@@ -10,6 +10,7 @@ constexpr double Smallest = 1e-6;
 constexpr double HighestFrequency = 1e10;
 constexpr double HighestStep = 1e9;
 constexpr double HighestGain = 1e6;
+constexpr double HighestNode = 38;
 
 // Strictly between 0 and the smallest magnitude a setting may have.
 bool tooSmall(double value) { return 0 < std::fabs(value) && std::fabs(value) < Smallest; }
@@ -26,6 +27,8 @@ bool specificFrequencyAccepted(double f3) {
     return f3 >= -HighestFrequency && f3 <= HighestFrequency && !tooSmall(f3);
 }
 
+bool nodeNumberAccepted(double node) { return node >= 1 && node <= HighestNode && node == std::floor(node); }
+
 double& settingValue(Settings& s, SweepSetting setting) {
     switch (setting) {
         case SweepSetting::initialFrequency: return s.initialFrequency;
@@ -34,6 +37,7 @@ double& settingValue(Settings& s, SweepSetting setting) {
         case SweepSetting::specificFrequency: return s.specificFrequency;
         case SweepSetting::upperGain: return s.upperGain;
         case SweepSetting::lowerGain: return s.lowerGain;
+        case SweepSetting::referenceNode: return s.referenceNode;
     }
     return s.specificFrequency;
 }
@@ -55,6 +59,7 @@ bool sweepValueAccepted(SweepSetting setting, const Settings& s) {
         case SweepSetting::frequencyStep: return s.frequencyStep > 0 && s.frequencyStep <= HighestStep;
         case SweepSetting::upperGain: return gainAccepted(s.upperGain, s);
         case SweepSetting::lowerGain: return gainAccepted(s.lowerGain, s);
+        case SweepSetting::referenceNode: return nodeNumberAccepted(s.referenceNode);
     }
     return false;
 }

@@ -1,10 +1,21 @@
 #pragma once
-// The six real settings of the analysis dialog and the checks a value must pass there.
+// The real settings of the analysis dialog and the checks a value must pass there.
 #include "core/settings.h"
 
 namespace tirenka {
 
-enum class SweepSetting { initialFrequency, finalFrequency, frequencyStep, specificFrequency, upperGain, lowerGain };
+enum class SweepSetting {
+    initialFrequency,
+    finalFrequency,
+    frequencyStep,
+    specificFrequency,
+    upperGain,
+    lowerGain,
+    referenceNode,  // of the ratio: a whole node number; the circuit is asked when it is used
+};
+
+// A whole number of 1..38, the nodes a circuit can have.
+bool nodeNumberAccepted(double node);
 
 double& settingValue(Settings& settings, SweepSetting setting);
 double settingValue(const Settings& settings, SweepSetting setting);

@@ -59,6 +59,16 @@ inline constexpr int PhaseMargin = 51;
 inline constexpr int PhaseCrossover = 52;
 inline constexpr int GainMargin = 53;
 inline constexpr int NoLandmark = 54;  // "none": a landmark the range does not hold
+inline constexpr int Quantity = 55;
+inline constexpr int Voltage = 56;
+inline constexpr int Ratio = 57;
+inline constexpr int Impedance = 58;
+inline constexpr int ReferenceNode = 59;
+inline constexpr int PhaseCurve = 60;
+inline constexpr int PlainPhase = 61;
+inline constexpr int ContinuousPhase = 62;
+inline constexpr int GroupDelay = 63;
+inline constexpr int Count = GroupDelay;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {
@@ -115,7 +125,11 @@ inline constexpr int Language = 50;  // "Idiom"
 inline constexpr int Lines = 51;
 inline constexpr int Move = 52;
 inline constexpr int Extend = 53;
-inline constexpr int Count = Extend;  // the last entry
+inline constexpr int OhmUnit = 54;
+inline constexpr int RatioUnit = 55;
+inline constexpr int SecondUnit = 56;
+inline constexpr int Delay = 57;
+inline constexpr int Count = Delay;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

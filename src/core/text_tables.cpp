@@ -76,6 +76,15 @@ constexpr SourcePair MessageSource[] = {
     {"Fase em -180", "Phase crossover"},           // 52
     {"Margem de ganho", "Gain margin"},            // 53
     {"nenhum", "none"},                            // 54
+    {"Grandeza", "Quantity"},                      // 55
+    {"Tensão", "Voltage"},                         // 56
+    {"Razão", "Ratio"},                            // 57
+    {"Impedância", "Impedance"},                   // 58
+    {"Nó de referência", "Reference node"},        // 59
+    {"Curva de fase", "Phase curve"},              // 60
+    {"Fase", "Phase"},                             // 61
+    {"Contínua", "Continuous"},                    // 62: the phase followed without turns
+    {"Atr. de grupo", "Group delay"},              // 63
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -132,6 +141,10 @@ constexpr SourcePair LabelSource[] = {
     {"linhas", "lines"},           // 51
     {"Mover", "Move"},             // 52
     {"Estender", "Extend"},        // 53
+    {" (ohm)", " (ohm)"},          // 54
+    {" (V/V)", " (V/V)"},          // 55
+    {" (s)", " (s)"},              // 56
+    {"Atraso", "Delay"},           // 57
 };
 
 constexpr SourcePair CaptionSource[] = {
@@ -174,7 +187,7 @@ constexpr std::array<SourceTable, 3> Sources = {{
 }};
 
 // The names in core/text_entries.h end with the last entry of each table.
-static_assert(std::size(MessageSource) == std::size_t{messageEntry::NoLandmark});
+static_assert(std::size(MessageSource) == std::size_t{messageEntry::Count});
 static_assert(std::size(LabelSource) == std::size_t{labelEntry::Count});
 static_assert(std::size(CaptionSource) == std::size_t{captionEntry::End});
 

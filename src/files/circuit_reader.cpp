@@ -49,7 +49,8 @@ LoadResult CircuitReader::read() {
         const std::string token = readToken(in_);
         const std::string_view first = std::string_view(token).substr(0, JudgedLength);
         if (!first.empty() && first.front() == '!') {
-            readSettingsLine(first);
+            // The quantity's tokens are judged whole: they are longer than the keywords.
+            if (!readQuantityToken(token, settings_)) readSettingsLine(first);
             continue;
         }
         const ElementLine result = readElementLine(first);
@@ -78,6 +79,7 @@ void CircuitReader::startLoad() {
     settings_.frequencyUnit = start.frequencyUnit;
     settings_.moduleUnit = start.moduleUnit;
     settings_.frequencyAxis = start.frequencyAxis;
+    resetQuantity(settings_);
 }
 
 void CircuitReader::emptyCircuit() {

@@ -1,9 +1,6 @@
 #include "files/circuit_writer.h"
 
-#include <cmath>
-
 #include "core/number_format.h"
-#include "core/typed_value.h"
 #include "circuit/element_library.h"
 #include "files/file_text.h"
 #include "files/settings_keywords.h"
@@ -11,18 +8,6 @@
 namespace tirenka {
 
 namespace {
-
-// Whole numbers up to this size are written with all their digits; beyond it a node or a
-// resolution far outside its range would take hundreds of digits, which a token cannot
-// hold, so it is written in the shortest form that reads back as the same number.
-constexpr double LargestWrittenWhole = 1e15;
-
-std::string valueText(double value, ValueForm form) {
-    if (form != ValueForm::fixed) return formatScientific17(value);
-    if (std::isfinite(value) && std::fabs(value) >= LargestWrittenWhole)
-        return plainDecimalText(value, 24).value_or(formatFixed(value, 2, 0));
-    return formatFixed(value, 2, 0);
-}
 
 void writeLine(std::string& out, std::string_view text) {
     out += text;
@@ -45,8 +30,9 @@ void writeSettingsBlock(std::string& out, const Settings& settings) {
         writeLine(out, choice.isSet(settings) ? choice.whenSet : choice.whenClear);
     }
     for (const NumberKeyword& number : NumberKeywordTable) {
-        writeLine(out, std::string(number.keyword) + " " + valueText(settings.*number.field, number.form));
+        writeLine(out, std::string(number.keyword) + " " + settingValueText(settings.*number.field, number.form));
     }
+    for (const std::string& token : quantityTokens(settings)) writeLine(out, token);
 }
 
 std::string circuitFileText(const Circuit& circuit, const Settings& settings) {

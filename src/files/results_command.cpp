@@ -31,7 +31,7 @@ void reportOutcome(Context& ctx, const ResultsOutcome& outcome) {
     Language lang = ctx.settings.language;
     if (outcome.status == ResultsStatus::failed)
         reportIoError(g, lang, true, ctx.state.fileName, ResultsExtension, messageEntry::SaveError);
-    if (outcome.status == ResultsStatus::refused) showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);
+    if (outcome.status == ResultsStatus::refused || outcome.referenceMissing) showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);
     if (outcome.nodesChanged)
         showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
                     "01" + messageText(ctx, messageEntry::NodesChanged), true);
@@ -54,7 +54,7 @@ std::string resultsSizeQuestion(const Context& ctx) {
 void saveResultsFile(Context& ctx) {
     renumberNodes(ctx);  // the table is of the node the user sees
     // A table of nothing but zeros is no result: say why before a file is named.
-    if (!hasIndependentSource(buildNetlist(ctx.circuit))) {
+    if (ctx.settings.quantity != PlotQuantity::impedance && !hasIndependentSource(buildNetlist(ctx.circuit))) {
         showAnalysisFailure(ctx.gfx, ctx.settings.language, {AnalysisStatus::noSource, {}});
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "analysis/point_analysis.h"
 #include "analysis/analysis_setup.h"
+#include "analysis/quantity_solve.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"
@@ -45,13 +46,14 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
     const double total = (f2 - f1) / step;
     ComplexMatrix matrix;
     NodeResponse response;
+    const bool withDelay = settings.phaseGraph == PhaseGraph::groupDelay;
+    double delay = 0;
     for (std::int64_t k = 0; k < std::numeric_limits<std::int64_t>::max(); ++k) {
         // Computed from k each time: a running sum would drift off the steps and could
         // lose the last point.
         const double f = f1 + static_cast<double>(k) * step;
         if (f > f2) return;
-        const AnalysisOutcome point =
-            solvePoint(matrix, netlist, settings.analysisNode, f, settings.frequencyUnit, response);
+        const AnalysisOutcome point = solveChosen(matrix, netlist, settings, f, response, withDelay ? &delay : nullptr);
         state.singularSystem = point.singularSystem();
         if (point.singularSystem()) {
             noteSingularPoint(outcome, f);
@@ -59,7 +61,7 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
             outcome.analysis = point;
             outcome.status = ResultsStatus::stopped;
             return;
-        } else if (!out.line(resultsDataLine(f, response))) {
+        } else if (!out.line(resultsDataLine(f, response, withDelay ? std::optional(delay) : std::nullopt))) {
             return;
         }
         const double percent = std::min(99.0, static_cast<double>(k + 1) / total * 100);
@@ -97,7 +99,10 @@ ResultsOutcome writeResults(const ResultsSink& sink, std::string_view name, Circ
         outcome.tooManyNodes = !netlist;
         if (netlist) {
             outcome.nodesChanged = resetAnalysisNodeIfGone(settings, netlist->nodeCount);
-            sweepPoints(out, *netlist, settings, state, progress, outcome);
+            // A ratio to a node the circuit lacks has no point at all: the table stays
+            // empty and the caller says "Invalid data".
+            outcome.referenceMissing = !referenceUsable(QuantityChoice::of(settings), netlist->nodeCount);
+            if (!outcome.referenceMissing) sweepPoints(out, *netlist, settings, state, progress, outcome);
         }
         out.line("");
         out.line(resultsEndLine(settings.language));

@@ -45,6 +45,7 @@ struct ResultsOutcome {
     ResultsStatus status = ResultsStatus::written;
     bool tooManyNodes = false;  // no point was analysed
     bool nodesChanged = false;  // the analysis node named no node and is 1 again
+    bool referenceMissing = false;  // a ratio to no node of the circuit: no point analysed
     // Solved, or the invalid transformer or parameter, with its element, that stopped it.
     AnalysisOutcome analysis;
     std::int64_t singularPoints = 0;  // points left out for a singular system

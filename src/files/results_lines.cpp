@@ -31,10 +31,12 @@ std::string resultsHeaderLine(const Settings& settings) {
     std::string line;
     appendColumn(line, labelText(labelEntry::Frequency, language) + labelText(unit, language));
     for (int entry : OtherColumnLabels) appendColumn(line, labelText(entry, language));
+    if (settings.phaseGraph == PhaseGraph::groupDelay)
+        appendColumn(line, labelText(labelEntry::Delay, language) + labelText(labelEntry::SecondUnit, language));
     return line;
 }
 
-std::string resultsDataLine(double frequency, const NodeResponse& response) {
+std::string resultsDataLine(double frequency, const NodeResponse& response, std::optional<double> groupDelay) {
     const double values[] = {frequency,   response.phase, response.module,
                              response.re, response.im,    moduleDecibels(response.module)};
     std::string line;
@@ -42,6 +44,7 @@ std::string resultsDataLine(double frequency, const NodeResponse& response) {
         if (!line.empty()) line += NumberGap;
         line += formatScientific17(value);
     }
+    if (groupDelay) line += std::string(NumberGap) + formatScientific17(*groupDelay);
     return line;
 }
 

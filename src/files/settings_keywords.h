@@ -2,7 +2,9 @@
 // The "!" keyword lines of the circuit file, shared by its reader and its writer and
 // listed in the order the writer emits them.
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/circuit_read_host.h"
 #include "core/settings.h"
@@ -27,6 +29,22 @@ struct NumberKeyword {
     ValueForm form;
     double (*keptOnReading)(double);  // the value stored when read; nullptr: as read
 };
+
+// What the plot shows, after the fifteen lines and only when it is not the voltage and
+// its phase: each a single token ("!REF=3", "!IMPEDANCE", "!PHASE=CONT",
+// "!PHASE=DELAY"), so that a reader that does not know it skips it whole.
+std::vector<std::string> quantityTokens(const Settings& settings);
+
+// True when the whole token is one of those; the settings then hold its choice. A
+// reference that is no number reads as 0, as every settings value does, and is refused
+// where it would be used.
+bool readQuantityToken(std::string_view token, Settings& settings);
+
+// A file without the tokens shows the voltage and its phase.
+void resetQuantity(Settings& settings);
+
+// A settings value as its line writes it.
+std::string settingValueText(double value, ValueForm form);
 
 extern const std::array<ChoiceKeywords, 6> ChoiceKeywordTable;
 extern const std::array<NumberKeyword, 8> NumberKeywordTable;

@@ -11,8 +11,9 @@ bool analysePoint(Context& ctx, int x, double f) {
     column.frequency = f;
     column.angular = angularFrequency(f, ctx.settings.frequencyUnit);
     AnalysisStore& a = ctx.analysis;
+    const bool delay = ctx.settings.phaseGraph == PhaseGraph::groupDelay;
     const AnalysisOutcome outcome =
-        solvePoint(a.matrix, a.netlist, ctx.settings.analysisNode, f, ctx.settings.frequencyUnit, a.response);
+        solveChosen(a.matrix, a.netlist, ctx.settings, f, a.response, delay ? &column.delay : nullptr);
     ctx.state.singularSystem = outcome.singularMatrix();
     // A column without an answer is not valid: neither the cursor nor a redraw from the
     // table may read values that were never computed for it.

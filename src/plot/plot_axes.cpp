@@ -57,7 +57,8 @@ void drawFrequencyGrid(platform::Painter& p, const PlotLayout& l, const PlotRang
     p.setColor(plotColour::Grid);
 }
 
-void drawAxesAndZeroLines(platform::Painter& p, const PlotLayout& l, const PlotRanges& r, bool phaseShown) {
+void drawAxesAndZeroLines(platform::Painter& p, const PlotLayout& l, const PlotRanges& r, bool phaseShown,
+                          bool phaseLevels) {
     p.setLineStyle(LineStyle::Solid, 0, 1);
     p.setColor(plotColour::Axis);
     p.line(l.left, l.gainTop, l.left, l.gainBottom);
@@ -65,19 +66,20 @@ void drawAxesAndZeroLines(platform::Painter& p, const PlotLayout& l, const PlotR
     if (l.gainTop < y0 && y0 < l.gainBottom) horizontalLine(p, l.left, l.right, static_cast<int>(y0));
     if (!phaseShown) return;
     p.line(l.left, l.phaseTop, l.left, l.phaseBottom);
-    horizontalLine(p, l.left, l.right, static_cast<int>(PhaseMapping::of(l).y0));
+    if (phaseLevels) horizontalLine(p, l.left, l.right, static_cast<int>(PhaseMapping::of(l).y0));
 }
 
 }  // namespace
 
-void drawPlotAxes(Graphics& g, const PlotLayout& l, const PlotRanges& r, bool linearAxis, bool phaseShown) {
+void drawPlotAxes(Graphics& g, const PlotLayout& l, const PlotRanges& r, bool linearAxis, bool phaseShown,
+                  bool phaseLevels) {
     platform::Painter& p = g.painter();
     {
         const PenScope pen(g, platform::TextDirection::Horizontal);
         p.setColor(plotColour::Axis);
         drawValueLabels(p, l, r);
         p.setLineStyle(LineStyle::Dotted, 0, 1);
-        if (phaseShown) drawPhaseLevels(p, l);
+        if (phaseShown && phaseLevels) drawPhaseLevels(p, l);
     }
     p.setColor(plotColour::Grid);
     horizontalLine(p, l.left + 1, l.right, l.gainTop);
@@ -85,7 +87,7 @@ void drawPlotAxes(Graphics& g, const PlotLayout& l, const PlotRanges& r, bool li
     if (!linearAxis) drawFrequencyGrid(p, l, r, phaseShown);
     for (const GainLine& line : gainGridLines(l, r)) horizontalLine(p, l.left, l.right, line.row);
 
-    drawAxesAndZeroLines(p, l, r, phaseShown);
+    drawAxesAndZeroLines(p, l, r, phaseShown, phaseLevels);
 }
 
 }  // namespace tirenka

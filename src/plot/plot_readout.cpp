@@ -23,15 +23,25 @@ std::string line(int word, int unit, double value, Language language) {
     return name + " : " + formatFixed(significant, 0, Decimals);
 }
 
+int moduleUnit(PlotQuantity quantity) {
+    switch (quantity) {
+        case PlotQuantity::voltage: break;
+        case PlotQuantity::ratio: return labelEntry::RatioUnit;
+        case PlotQuantity::impedance: return labelEntry::OhmUnit;
+    }
+    return labelEntry::VoltUnit;
+}
+
 }  // namespace
 
-ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language) {
+ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language, ReadoutChoice choice) {
     const int unitLabel = labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz);
     ReadoutText readout;
     readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
     readout.script = "01" + line(labelEntry::Module, labelEntry::DecibelUnit, moduleDecibels(c.module), language) +
-                     "!02" + line(labelEntry::Module, labelEntry::VoltUnit, c.module, language) +
-                     "!03" + line(labelEntry::Phase, labelEntry::DegreeUnit, c.phase, language);
+                     "!02" + line(labelEntry::Module, moduleUnit(choice.quantity), c.module, language) + "!03" +
+                     (choice.groupDelay ? line(labelEntry::Delay, labelEntry::SecondUnit, c.delay, language)
+                                        : line(labelEntry::Phase, labelEntry::DegreeUnit, c.phase, language));
     return readout;
 }
 
@@ -39,7 +49,8 @@ void showReadout(Context& ctx, int x) {
     ctx.gfx.waitForRelease();
     if (ctx.pointer.buttons == 0) return;
     if (!SweepColumns::holds(x) || !ctx.plot.columns[x].valid) return;
-    const ReadoutText readout = readoutText(ctx.plot.columns[x], ctx.settings.frequencyUnit, ctx.settings.language);
+    const ReadoutText readout = readoutText(ctx.plot.columns[x], ctx.settings.frequencyUnit, ctx.settings.language,
+                                              ReadoutChoice::of(ctx.settings));
     showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, readout.title, readout.script, false);
     // The press has had its answer: a second look at the same poll (a movement and a
     // press seen together run the plot's handler twice) must not show the box again.

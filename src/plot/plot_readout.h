@@ -9,11 +9,21 @@ namespace tirenka {
 
 struct ReadoutText {
     std::string title;   // "w =" and the frequency with its unit
-    std::string script;  // three lines: module in dB, module in volts, phase
+    std::string script;  // three lines: module in dB, module in its unit, phase or group delay
+};
+
+// What the column holds: the module's unit follows the quantity (volts, V/V, ohms), and
+// with the group delay chosen the last line is the delay in seconds.
+struct ReadoutChoice {
+    PlotQuantity quantity = PlotQuantity::voltage;
+    bool groupDelay = false;
+
+    static ReadoutChoice of(const Settings& s) { return {s.quantity, s.phaseGraph == PhaseGraph::groupDelay}; }
 };
 
 // Code page 860 texts in the language.
-ReadoutText readoutText(const SweepColumn& column, FrequencyUnit unit, Language language);
+ReadoutText readoutText(const SweepColumn& column, FrequencyUnit unit, Language language,
+                        ReadoutChoice choice = {});
 
 // After the buttons are released, shows the box for column x at the pointer, when the
 // last poll saw a button and the column holds a computed point.

@@ -1,9 +1,11 @@
 #include "plot/sweep_and_plot.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/analysis_setup.h"
 #include "analysis/decibels.h"
+#include "analysis/quantity_solve.h"
 #include "analysis/ui/node_following.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
@@ -12,6 +14,7 @@
 #include "core/text_tables.h"
 #include "plot/analyse_point.h"
 #include "plot/landmark_marks.h"
+#include "plot/lower_graph.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_cursor.h"
@@ -65,8 +68,12 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
     if (ctx.settings.showPhase)
         drawPanel(g, plot_area::SeparatorX1, plot_area::SeparatorY1, plot_area::SeparatorX2, plot_area::SeparatorY2,
                   true);
-    drawPlotAxes(g, layout, PlotRanges::of(ctx.settings), linearAxis(ctx.settings), ctx.settings.showPhase);
+    drawPlotAxes(g, layout, PlotRanges::of(ctx.settings), linearAxis(ctx.settings), ctx.settings.showPhase,
+                 !lowerGraphAfterSweep(ctx.settings));
     p.outTextXY(plot_area::NameX, plot_area::NameY, ctx.state.fileName);
+    // The voltage is what the plot has always shown; anything else says what it is.
+    if (ctx.settings.quantity != PlotQuantity::voltage)
+        p.outTextXY(layout.left, plot_area::NameY, quantityLabel(QuantityChoice::of(ctx.settings)));
 }
 
 enum class FirstPoint { Solved, FromTable };
@@ -96,6 +103,7 @@ public:
     bool run() {
         const bool firstReady = first_ == FirstPoint::Solved ? solve(layout_.left) : obtain(layout_.left);
         if (!firstReady) return false;
+        columns_.push_back(layout_.left);
         previous_ = pointAt(layout_.left);
         previous_.gainRow = clipToGraph(previous_.gainRow);
         extremes_ = {previous_.gain, previous_.gain};
@@ -111,6 +119,8 @@ public:
     }
 
     bool stoppedByUser() const { return stopped_; }
+    // The columns drawn so far, from left to right.
+    const std::vector<int>& columns() const { return columns_; }
     // Every point but the first comes from the table when it holds it.
     bool fromTable() const { return fromTable_ && first_ == FirstPoint::FromTable; }
 
@@ -136,8 +146,10 @@ private:
     void advanceTo(Point point) {
         extremes_.minimum = std::min(extremes_.minimum, point.gain);
         extremes_.maximum = std::max(extremes_.maximum, point.gain);
+        columns_.push_back(point.x);
         platform::Painter& p = ctx_.painter;
-        if (ctx_.settings.showPhase) p.line(previous_.x, previous_.phaseRow, point.x, point.phaseRow);
+        if (ctx_.settings.showPhase && !lowerGraphAfterSweep(ctx_.settings))
+            p.line(previous_.x, previous_.phaseRow, point.x, point.phaseRow);
         point.gainRow = clipToGraph(point.gainRow);
         if (!(onClipRow(previous_.gainRow) && onClipRow(point.gainRow)))
             p.line(previous_.x, previous_.gainRow, point.x, point.gainRow);
@@ -176,6 +188,7 @@ private:
     Point previous_;
     Extremes extremes_;
     bool stopped_ = false;
+    std::vector<int> columns_;
 };
 
 // The analysis button solves the first point anew even from the table; a redraw asked
@@ -188,6 +201,10 @@ bool plot(Context& ctx, FirstPoint first) {
     }
     if (!nodesReady(ctx)) return false;
     prepareNetlist(ctx);
+    if (!referenceUsable(QuantityChoice::of(ctx.settings), ctx.analysis.netlist.nodeCount)) {
+        showInvalidData(ctx.gfx, ctx.settings.language, MainDialogPlace.x, MainDialogPlace.y, true);
+        return false;
+    }
     if (!ctx.state.resultsValid) ctx.plot.columns.invalidate(65, SweepColumns::Last);
 
     Sweep sweep(ctx, first);
@@ -198,7 +215,9 @@ bool plot(Context& ctx, FirstPoint first) {
     ctx.gfx.showPointer();
     // A sweep that ends on a point without an answer is not complete: the next plot
     // solves again (and says why again) rather than drawing from a partial table.
-    if (!sweep.run()) {
+    const bool ran = sweep.run();
+    drawLowerGraph(ctx, sweep.layout(), sweep.columns());
+    if (!ran) {
         ctx.plot.sweepComplete = false;
         return true;
     }

@@ -12,6 +12,7 @@ struct SweepColumn {
     double phase = 0;      // degrees
     double module = 0;     // volts
     double angular = 0;    // rad/s: what was solved, whatever the unit of `frequency`
+    double delay = 0;      // group delay, seconds: solved only while the phase graph shows it
 };
 
 class SweepColumns {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/ngspice_runner.h"
 #include "analysis/node_numbering.h"
 #include "analysis/point_analysis.h"
+#include "analysis/quantity_solve.h"
 #include "analysis/spice_export.h"
 #include "analysis/test_circuits.h"
 
@@ -67,6 +69,91 @@ class NgspiceCrossCheck : public testing::TestWithParam<CrossCheckCase> {};
 
 TEST_P(NgspiceCrossCheck, EveryNodeAgreesOverTenDecades) {
     crossCheck(GetParam().netlist(), SpiceSweep::decade(1e-2, 1e8, 4), GetParam().title, 10);
+}
+
+// The worst relative difference of each quantity over every circuit, for the record.
+struct WorstDifference {
+    const char* quantity;
+    double value = 0;
+    std::string where;
+    ~WorstDifference() {
+        if (!where.empty()) std::printf("%s: worst relative difference %.3g at %s\n", quantity, value, where.c_str());
+    }
+    void note(double d, const std::string& at) {
+        if (d >= value) value = d, where = at;
+    }
+};
+
+WorstDifference worstRatio{"ratio"}, worstImpedance{"impedance"}, worstDelay{"group delay"};
+
+double relativeDifference(const NodeResponse& engine, Complex spice) {
+    const double scale = std::max(engine.module, std::hypot(spice.re, spice.im));
+    return scale == 0 ? 0 : std::hypot(engine.re - spice.re, engine.im - spice.im) / scale;
+}
+
+// The engine's quantity against the vector(s) of its own SPICE deck at every point.
+void crossCheckQuantity(const Netlist& netlist, const QuantityChoice& choice, const std::string& name,
+                        WorstDifference& worst) {
+    const std::string deck = exportSpice(netlist, SpiceSweep::decade(1e-2, 1e8, 2), name, choice);
+    const SpiceRun run = runNgspice(deck, name);
+    ASSERT_TRUE(run.ok) << run.log << "\n" << deck;
+    const std::string n = "v(" + std::to_string(choice.node) + ")", r = "v(" + std::to_string(choice.reference) + ")";
+    ComplexMatrix matrix;
+    for (const SpicePoint& point : run.points) {
+        ASSERT_TRUE(point.values.count(n)) << n << " missing\n" << deck;
+        Complex spice = point.values.at(n);
+        if (choice.quantity == PlotQuantity::ratio) spice = complexDivide(spice, point.values.at(r));
+        NodeResponse engine;
+        ASSERT_TRUE(solveQuantity(matrix, netlist, choice, point.frequency * 2 * M_PI, engine).solved())
+            << name << " at " << point.frequency << " Hz";
+        const double d = relativeDifference(engine, spice);
+        const std::string where = name + " " + quantityLabel(choice) + " at " + std::to_string(point.frequency) + " Hz";
+        // An impedance that is a short reads as 0 here and as rounding noise in ngspice.
+        if (std::hypot(spice.re, spice.im) < 1e-9) continue;
+        worst.note(d, where);
+        EXPECT_LE(d, Tolerance) << where;
+    }
+}
+
+TEST_P(NgspiceCrossCheck, RatioToTheFirstNodeAndImpedanceAtEveryNodeAgree) {
+    const Netlist netlist = GetParam().netlist();
+    const std::string title = GetParam().title;
+    crossCheckQuantity(netlist, {PlotQuantity::ratio, netlist.nodeCount, 1}, title + "Ratio", worstRatio);
+    for (int node = 1; node <= netlist.nodeCount; ++node)
+        crossCheckQuantity(netlist, {PlotQuantity::impedance, node, 1}, title + "Z" + std::to_string(node),
+                           worstImpedance);
+}
+
+// -d(phase)/d(omega) from the second solve against a central difference of the phase
+// taken 1e-4 of omega on either side (a smaller step loses the slope to rounding), from
+// 10 rad/s up: below it the phase of the stiffest circuits is too flat to difference, for every quantity at every node.
+TEST_P(NgspiceCrossCheck, GroupDelayAgreesWithTheSlopeOfThePhase) {
+    const Netlist netlist = GetParam().netlist();
+    ComplexMatrix m;
+    for (int node = 1; node <= netlist.nodeCount; ++node) {
+        for (PlotQuantity q : {PlotQuantity::voltage, PlotQuantity::ratio, PlotQuantity::impedance}) {
+            const QuantityChoice choice{q, node, node == 1 ? netlist.nodeCount : 1};
+            for (double omega = 10; omega < 1e9; omega *= 7.3) {
+                NodeResponse r, below, above;
+                double delay = 0;
+                const AnalysisOutcome outcome = solveQuantity(m, netlist, choice, omega, r, &delay);
+                if (outcome.singularSystem()) continue;  // a node at 0 V, a short: no phase to follow
+                ASSERT_TRUE(outcome.solved());
+                const double h = omega * 1e-4;
+                ASSERT_TRUE(solveQuantity(m, netlist, choice, omega - h, below).solved());
+                ASSERT_TRUE(solveQuantity(m, netlist, choice, omega + h, above).solved());
+                const double turn = phaseDifference(above.phase, below.phase);
+                const double slope = -(turn * M_PI / 180) / (2 * h);
+                const std::string where =
+                    GetParam().title + std::string(" ") + quantityLabel(choice) + " at " + std::to_string(omega);
+                // Where the phase hardly moves, its rounding (about 1e-5 rad over the step)
+                // is all the difference can see.
+                const double scale = std::max(std::abs(delay), 1e-2 / omega);
+                worstDelay.note(std::abs(delay - slope) / scale, where);
+                EXPECT_LE(std::abs(delay - slope), 1e-3 * scale) << where << ": " << delay << " vs " << slope;
+            }
+        }
+    }
 }
 
 const CrossCheckCase crossCheckCases[] = {

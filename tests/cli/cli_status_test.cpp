@@ -21,7 +21,8 @@ TEST(CliStatus, HelpPrintsTheUsageOnStandardOutput) {
     const test::CliRun run = runCli({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: tirenka-cli COMMAND FILE.CIR [options]\n", 0), 0u);
-    for (const char* command : {"netlist", "results", "solve", "save", "spice", "measure", "--node", "--json"})
+    for (const char* command :
+         {"netlist", "results", "solve", "save", "spice", "measure", "delay", "--node", "--json", "--ref", "--impedance"})
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
 }
 
@@ -54,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"netlist", "divider.cir", "--frob"},
                       std::vector<std::string>{"measure", "divider.cir", "1000"},
                       std::vector<std::string>{"measure", "divider.cir", "--plot"},
-                      std::vector<std::string>{"solve", "divider.cir", "1000", "--json"}));
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "--json"},
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "--ref"},
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "--ref", "0"},
+                      std::vector<std::string>{"solve", "divider.cir", "1000", "--ref", "2", "--impedance"},
+                      std::vector<std::string>{"netlist", "divider.cir", "--ref", "2"},
+                      std::vector<std::string>{"save", "divider.cir", "--impedance"},
+                      std::vector<std::string>{"delay", "divider.cir"},
+                      std::vector<std::string>{"delay", "divider.cir", "1000", "--impedance"}));
 
 TEST(CliStatus, AFileThatCannotBeOpenedIsStatus2) {
     for (const std::string& path : {cliFixture("missing.cir"), cliFixture("")}) {
@@ -121,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"measure", "bad_trafo.cir"}, "Invalid Trafo : N1", false},
                       FailureCase{{"measure", "bad_sweep.cir"}, "Invalid data", false},
                       FailureCase{{"measure", "divider.cir"}, "Invalid data", false},
-                      FailureCase{{"solve", "divider.cir", "-5e-7"}, "Invalid data", false}));
+                      FailureCase{{"solve", "divider.cir", "-5e-7"}, "Invalid data", false},
+                      // The ratio to a node the circuit lacks, or to the analysis node itself
+                      FailureCase{{"solve", "lowpass.cir", "1000", "--ref", "3"}, "Invalid data", false},
+                      FailureCase{{"delay", "lowpass.cir", "1000", "--ref", "2"}, "Invalid data", false},
+                      FailureCase{{"results", "divider.cir", "--ref", "9"}, "Invalid data", true},
+                      FailureCase{{"measure", "lowpass.cir", "--ref", "9"}, "Invalid data", false},
+                      FailureCase{{"delay", "no_source.cir", "1000"}, "No source", false},
+                      FailureCase{{"delay", "divider.cir", "2e10"}, "Invalid data", false}));
 
 TEST(CliStatus, ACircuitSingularAtOneFrequencySolvesAtAnother) {
     const test::CliRun run = runCli({"solve", cliFixture("resonance.cir"), "99"});

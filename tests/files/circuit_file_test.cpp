@@ -215,15 +215,49 @@ TEST(CircuitFile, SavingLoadingAndSavingAgainLosesNothing) {
     EXPECT_EQ(w2, w3);
 }
 
-TEST(CircuitFile, ACircuitWithoutTypes15And16ComesBackIdentical) {
+// Types 15 and 16 read back as the 13 and 14 whose letters they share.
+Circuit everyTypeThatReadsBackAsItself() {
     Circuit circuit = everyType();
-    auto& elements = circuit.elements();
-    std::erase_if(elements, [](const Element& e) { return e.type == 15 || e.type == 16; });
+    std::erase_if(circuit.elements(), [](const Element& e) { return e.type == 15 || e.type == 16; });
+    return circuit;
+}
+
+TEST(CircuitFile, ACircuitWithoutTypes15And16ComesBackIdentical) {
+    Circuit circuit = everyTypeThatReadsBackAsItself();
     Settings settings = unusualSettings();
     ProgramState state;
     Loaded reloaded;
     const std::string w1 = saveAndReload(reloaded, circuit, settings, state);
     EXPECT_EQ(*savedFileText(SavedFile::circuit, reloaded.circuit, reloaded.settings, reloaded.state), w1);
+}
+
+// The choice of what is plotted follows the fifteen lines, one token a line, and only
+// when it is not the voltage and its phase; it reads back and saves the same bytes.
+TEST(CircuitFile, TheQuantityTokensFollowTheFifteenLinesAndReadBack) {
+    struct Case {
+        void (*choose)(Settings&);
+        std::string tokens;
+    };
+    const Case cases[] = {
+        {[](Settings&) {}, ""},
+        {[](Settings& s) { s.quantity = PlotQuantity::ratio, s.referenceNode = 12; }, "!REF=12\r\n"},
+        {[](Settings& s) { s.quantity = PlotQuantity::ratio, s.referenceNode = 1e20; },
+         "!REF=100000000000000000000\r\n"},
+        {[](Settings& s) { s.quantity = PlotQuantity::impedance, s.phaseGraph = PhaseGraph::continuousPhase; },
+         "!IMPEDANCE\r\n!PHASE=CONT\r\n"},
+        {[](Settings& s) { s.phaseGraph = PhaseGraph::groupDelay; }, "!PHASE=DELAY\r\n"},
+    };
+    for (const Case& c : cases) {
+        Circuit circuit = everyTypeThatReadsBackAsItself();
+        Settings settings;
+        c.choose(settings);
+        ProgramState state;
+        Loaded reloaded;
+        const std::string text = saveAndReload(reloaded, circuit, settings, state);
+        EXPECT_TRUE(text.ends_with("!F3  1.0000000000E+03\r\n" + c.tokens)) << c.tokens;
+        EXPECT_EQ(test::settingsFields(reloaded.settings), test::settingsFields(settings)) << c.tokens;
+        EXPECT_EQ(*savedFileText(SavedFile::circuit, reloaded.circuit, reloaded.settings, reloaded.state), text);
+    }
 }
 
 TEST(CircuitFile, AnEmptyCircuitSavesTheFifteenSettingsLinesOnly) {

@@ -113,6 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Settings& s) { s.frequencyAxis = AxisScale::logarithmic, s.initialFrequency = 1e-6; }},
         SettingsCase{"logarithmicKeepsANonzeroStart", linear, "!F1 0.5\r\n!LG\r\n!F1 0",
                      [](Settings& s) { s.frequencyAxis = AxisScale::logarithmic, s.initialFrequency = 0; }},
+        SettingsCase{"ratioAndGroupDelay", noChange, "!REF=3\r\n!PHASE=DELAY",
+                     [](Settings& s) {
+                         s.quantity = PlotQuantity::ratio, s.referenceNode = 3;
+                         s.phaseGraph = PhaseGraph::groupDelay;
+                     }},
+        SettingsCase{"impedanceAndContinuousPhase", noChange, "!IMPEDANCE\r\n!PHASE=CONT",
+                     [](Settings& s) {
+                         s.quantity = PlotQuantity::impedance;
+                         s.phaseGraph = PhaseGraph::continuousPhase;
+                     }},
+        // Longer than the nine characters other keywords are judged on: judged whole.
+        SettingsCase{"quantityTokensJudgedWhole", noChange, "!IMPEDANCEX\r\n!PHASE=CONTINUOUS\r\n!PHASE=DEL",
+                     noChange},
+        SettingsCase{"referenceNotANumberIsZero", noChange, "!REF=x",
+                     [](Settings& s) { s.quantity = PlotQuantity::ratio, s.referenceNode = 0; }},
+        // A file without the tokens shows the voltage and its phase, whatever was shown.
+        SettingsCase{"quantityNotNamedIsTheVoltage",
+                     [](Settings& s) {
+                         s.quantity = PlotQuantity::impedance;
+                         s.phaseGraph = PhaseGraph::groupDelay;
+                     },
+                     "!GRID-OFF",
+                     [](Settings& s) {
+                         s.quantity = PlotQuantity::voltage;
+                         s.phaseGraph = PhaseGraph::phase;
+                         s.showGrid = false;
+                     }},
         SettingsCase{"analysisNodeStartsAtOne", [](Settings& s) { s.analysisNode = 4; }, "!F3 1",
                      [](Settings& s) { s.analysisNode = 1, s.specificFrequency = 1; }}),
     [](const auto& info) { return std::string(info.param.what); });

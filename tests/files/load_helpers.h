@@ -43,7 +43,8 @@ struct Loaded {
 inline auto settingsFields(const Settings& s) {
     return std::tuple(s.frequencyUnit, s.frequencyAxis, s.moduleUnit, s.showGrid, s.showElementNames, s.showPhase,
                       s.initialFrequency, s.finalFrequency, s.frequencyStep, s.specificFrequency, s.upperGain,
-                      s.lowerGain, s.analysisNode, s.resolution, s.language);
+                      s.lowerGain, s.analysisNode, s.resolution, s.language, s.quantity, s.referenceNode,
+                      s.phaseGraph);
 }
 
 // Each element as "type name t1 t2 t3 t4 |" followed by the parameters its type has.

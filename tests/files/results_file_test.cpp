@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +116,35 @@ TEST(ResultsFile, ADataLineIsSixColumnsOfTwentyCharacters) {
     EXPECT_EQ(line.substr(0, 20), " 1.0000000000E+03   ");
     EXPECT_EQ(line, " 1.0000000000E+03   -9.0000000000E+01    2.5000000000E-01    0.0000000000E+00   "
                     "-2.5000000000E-01   -1.2041199827E+01");
+}
+
+// With the group delay chosen each line gains it as a seventh column, RC / (1 + (omega
+// RC)^2) for the low-pass; the six columns before it are those of the plain table.
+TEST(ResultsFile, TheGroupDelayIsASeventhColumn) {
+    const Table plain = resultsOf(LowPass + ZeroToTenByFive);
+    const Table withDelay = resultsOf(LowPass + ZeroToTenByFive + "!PHASE=DELAY\r\n");
+    EXPECT_EQ(linesOf(withDelay.bytes)[2], EnglishHertzHeader + "Delay (s)           ");
+    const std::vector<std::string> lines = dataLines(withDelay.bytes), plainLines = dataLines(plain.bytes);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<double> f = frequencies(withDelay.bytes), delay = column(withDelay.bytes, 6);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(lines[k].size(), 137u);
+        EXPECT_EQ(lines[k].substr(0, 117), plainLines[k]);
+        const double omegaRc = 2 * M_PI * f[k] * 1e-3;
+        EXPECT_NEAR(delay[k], 1e-3 / (1 + omegaRc * omegaRc), 1e-13);
+    }
+}
+
+// The ratio to a node the circuit does not have gives no point: the caller says
+// "Invalid data".
+TEST(ResultsFile, ARatioToNoNodeOfTheCircuitHasNoPoint) {
+    const Table t = resultsOf(LowPass + ZeroToTenByFive + "!REF=5\r\n");
+    EXPECT_TRUE(t.outcome.referenceMissing);
+    EXPECT_TRUE(dataLines(t.bytes).empty());
+    EXPECT_TRUE(t.bytes.ends_with("\r\nEnd\r\n"));
+    const Table ratio = resultsOf(LowPass + ZeroToTenByFive + "!REF=1\r\n");
+    EXPECT_FALSE(ratio.outcome.referenceMissing);
+    EXPECT_EQ(column(ratio.bytes, 2), column(resultsOf(LowPass + ZeroToTenByFive).bytes, 2));
 }
 
 struct HeaderCase {

@@ -9,6 +9,7 @@
 #include "analysis/analysis_setup.h"
 #include "analysis/complex_matrix.h"
 #include "analysis/point_analysis.h"
+#include "analysis/quantity_solve.h"
 #include "analysis/spice_sweep.h"
 #include "files/circuit_file_save.h"
 #include "files/circuit_reader.h"
@@ -60,6 +61,11 @@ void checkSpice(const Netlist& netlist, const Settings& settings) {
     if (!sweep) return;
     const std::string spice = exportSpice(netlist, *sweep, "FUZZ");
     require(!mentionsNonFinite(spice), "the SPICE netlist holds only finite numbers", spice);
+    // The deck of the file's own quantity, where its nodes are nodes of the circuit.
+    const QuantityChoice choice = QuantityChoice::of(settings);
+    if (choice.node < 1 || choice.node > netlist.nodeCount || !referenceUsable(choice, netlist.nodeCount)) return;
+    const std::string chosen = exportSpice(netlist, *sweep, "FUZZ", choice);
+    require(!mentionsNonFinite(chosen), "the SPICE netlist of the quantity holds only finite numbers", chosen);
 }
 
 void solveAndTabulate(const Netlist& netlist, const Settings& settings) {
@@ -71,9 +77,9 @@ void solveAndTabulate(const Netlist& netlist, const Settings& settings) {
     int lines = 0;
     for (double f : frequencies) {
         NodeResponse response;
-        const AnalysisOutcome outcome =
-            solvePoint(matrix, netlist, settings.analysisNode, f, settings.frequencyUnit, response);
-        if (outcome.solved() && lines++ < 4) table += resultsDataLine(f, response);
+        double delay = 0;
+        const AnalysisOutcome outcome = solveChosen(matrix, netlist, settings, f, response, &delay);
+        if (outcome.solved() && lines++ < 4) table += resultsDataLine(f, response, delay);
     }
     table += resultsEndLine(settings.language);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/ui/analysis_command.h"
+#include "analysis/ui/quantity_items.h"
 #include "analysis/ui/range_buttons.h"
 #include "core/codepage860.h"
 #include "plot/plot_fixture.h"
@@ -48,7 +49,15 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!07step freq.       :  1.000000E+03"
               "!--!02Calculate "
               "!04specific freq.   :  1.000000E+03"
-              "!--!11Landmarks");
+              "!--!11Landmarks"
+              "!--!12Quantity         : Voltage"
+              "!14Phase curve      : Phase");
+    // The reference node is asked only for the ratio, as a whole number.
+    s.quantity = PlotQuantity::ratio;
+    s.referenceNode = 3;
+    s.phaseGraph = PhaseGraph::groupDelay;
+    EXPECT_TRUE(analysisDialogScript(s).ends_with(
+        "!--!12Quantity         : Ratio!13Reference node   : 3!14Phase curve      : Group delay"));
     s.language = Language::Portuguese;
     EXPECT_EQ(fieldLabel(36, 16, Language::Portuguese), utf8ToCp860("freq. específica : "));
     EXPECT_EQ(fieldLabel(19, 3, Language::Portuguese), "pas : ");
@@ -143,6 +152,47 @@ TEST(AnalysisDialog, EveryCheckOfTheTable) {
         EXPECT_EQ(rig.backend.beeps(), c.accepted ? 0 : 1);
         const double expected = std::stod(c.accepted ? c.typed : passingValue(c.item));
         EXPECT_EQ(valueOf(rig.ctx.settings, c.item), expected);
+    }
+}
+
+// Each choice steps to the next and opens the dialog again; the reference node is asked
+// for once the ratio is chosen, and must be a whole node number.
+TEST(AnalysisDialog, TheQuantityItemsStepThroughTheirChoices) {
+    struct Case {
+        std::vector<int> items;
+        std::vector<std::string> typed;  // into the reference node's field, in turn
+        PlotQuantity quantity;
+        double reference;
+        PhaseGraph graph;
+        int beeps;
+    } cases[] = {
+        {{quantityItem::Quantity}, {}, PlotQuantity::ratio, 1, PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, quantityItem::Quantity, quantityItem::PhaseCurve}, {}, PlotQuantity::impedance, 1,
+         PhaseGraph::continuousPhase, 0},
+        {{quantityItem::Quantity, quantityItem::Quantity, quantityItem::Quantity}, {}, PlotQuantity::voltage, 1,
+         PhaseGraph::phase, 0},
+        {{quantityItem::PhaseCurve, quantityItem::PhaseCurve, quantityItem::PhaseCurve}, {}, PlotQuantity::voltage, 1,
+         PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, ReferenceNode}, {"3"}, PlotQuantity::ratio, 3, PhaseGraph::phase, 0},
+        {{quantityItem::Quantity, ReferenceNode}, {"2.5", "0", "39", "12"}, PlotQuantity::ratio, 12,
+         PhaseGraph::phase, 3},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.state.resultsValid = true;
+        for (int item : c.items) choose(rig, item);
+        for (size_t k = 0; k < c.typed.size(); ++k) {
+            type(rig, c.typed[k]);
+            if (k + 1 < c.typed.size()) answerMessage(rig);
+        }
+        leaveDialog(rig);
+        openDialog(rig);
+        const Settings& s = rig.ctx.settings;
+        EXPECT_EQ(s.quantity, c.quantity) << c.items.size();
+        EXPECT_EQ(s.referenceNode, c.reference);
+        EXPECT_EQ(s.phaseGraph, c.graph);
+        EXPECT_EQ(rig.backend.beeps(), c.beeps);
+        EXPECT_FALSE(rig.ctx.state.resultsValid);
     }
 }
 
@@ -303,6 +353,39 @@ TEST(SpecificFrequency, IsAnalysedIntoColumn64AndReadOut) {
         EXPECT_TRUE(rig.ctx.state.editorMode);  // the plot is not drawn
         EXPECT_TRUE(test::validColumns(rig.ctx).empty());
     }
+}
+
+// The impedance and its delay at the specific frequency: R || C, delay RC / (1 + wrc^2);
+// a ratio to a node the circuit lacks is refused before anything is solved.
+TEST(SpecificFrequency, TheChosenQuantityAndItsDelay) {
+    const double wrc = 2 * 3.141592653589793;
+    {
+        Rig rig;
+        rcLowPass(rig.ctx);
+        rig.ctx.settings.quantity = PlotQuantity::impedance;
+        rig.ctx.settings.phaseGraph = PhaseGraph::groupDelay;
+        clickAnalysisDialogButton(rig.backend);
+        choose(rig, Calculate);
+        answerMessage(rig);
+        runLoop(rig);
+        const SweepColumn& column = rig.ctx.plot.columns[64];
+        EXPECT_NEAR(column.module, 1000 / std::sqrt(1 + wrc * wrc), 1e-9);
+        EXPECT_NEAR(column.delay, 1e-3 / (1 + wrc * wrc), 1e-15);
+        EXPECT_NE(rig.ctx.gfx.dialogs.item(3).text.find("Delay (s)"), std::string::npos);
+    }
+    Rig rig;
+    rcLowPass(rig.ctx);
+    rig.ctx.settings.quantity = PlotQuantity::ratio;
+    rig.ctx.settings.referenceNode = 7;
+    clickAnalysisDialogButton(rig.backend);
+    choose(rig, Calculate);
+    test::waitForDialog(rig);
+    std::string message;
+    rig.backend.call([&] { message = rig.ctx.gfx.dialogs.item(1).text; });
+    answerMessage(rig);
+    runLoop(rig);
+    EXPECT_EQ(message, "Invalid data");
+    EXPECT_FALSE(rig.ctx.plot.columns[64].valid);
 }
 
 // Not at the " AC " press that opened the dialog: the dialog's own polls move the pointer.

@@ -30,6 +30,12 @@ TEST(PlotGolden, RcLowPass) {
         {"rc_volts", [](Settings& s) { s.moduleUnit = ModuleUnit::volt, s.upperGain = 1.2, s.lowerGain = 0; }},
         {"rc_linear",
          [](Settings& s) { s.frequencyAxis = AxisScale::linear, s.initialFrequency = 0, s.finalFrequency = 2000; }},
+        // The gain from node 1 to node 2, its phase followed on a scale of its own, and
+        // the title naming it.
+        {"rc_ratio_continuous",
+         [](Settings& s) { s.quantity = PlotQuantity::ratio, s.phaseGraph = PhaseGraph::continuousPhase; }},
+        {"rc_impedance_delay",
+         [](Settings& s) { s.quantity = PlotQuantity::impedance, s.phaseGraph = PhaseGraph::groupDelay; }},
     };
     for (const Case& c : cases) {
         Rig rig;

@@ -44,6 +44,27 @@ TEST(ReadoutText, TitleAndThreeLinesInBothLanguagesAndUnits) {
     }
 }
 
+// The module's unit follows the quantity; with the group delay chosen the last line is
+// the delay in seconds.
+TEST(ReadoutText, UnitsOfTheChosenQuantity) {
+    SweepColumn column{true, 1000, -45, 2};
+    column.delay = 1.5e-4;
+    struct Case {
+        ReadoutChoice choice;
+        Language language;
+        std::string lines23;  // UTF-8
+    } cases[] = {
+        {{PlotQuantity::ratio, false}, Language::English, "!02Module (V/V)   : 2.00000000000!03Phase (degree) : -45.00000000000"},
+        {{PlotQuantity::impedance, false}, Language::English, "!02Module (ohm)   : 2.00000000000!03Phase (degree) : -45.00000000000"},
+        {{PlotQuantity::voltage, true}, Language::English, "!02Module (volt)  : 2.00000000000!03Delay (s)      : 0.00015000000"},
+        {{PlotQuantity::impedance, true}, Language::Portuguese, "!02Módulo (ohm)   : 2.00000000000!03Atraso (s)     : 0.00015000000"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = readoutText(column, FrequencyUnit::hertz, c.language, c.choice).script;
+        EXPECT_TRUE(script.ends_with(utf8ToCp860(c.lines23))) << script;
+    }
+}
+
 TEST(ReadoutText, ValuesKeepElevenSignificantDigits) {
     struct Case {
         SweepColumn column;

@@ -8,9 +8,11 @@
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/landmarks_box.h"
+#include "analysis/ui/quantity_items.h"
 #include "core/sweep_value_checks.h"
 #include "analysis/ui/sweep_value_edit.h"
 #include "analysis/analysis_setup.h"
+#include "analysis/quantity_solve.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
@@ -34,13 +36,14 @@ struct Field {
 };
 
 // In the dialog's order, each a line "code label : value".
-constexpr std::array<Field, 6> Fields{{
+constexpr std::array<Field, 7> Fields{{
     {analysisItem::InitialFrequency, SweepSetting::initialFrequency, messageEntry::InitialFrequency, true},
     {analysisItem::FinalFrequency, SweepSetting::finalFrequency, messageEntry::FinalFrequency, true},
     {analysisItem::UpperGain, SweepSetting::upperGain, messageEntry::UpperGain, true},
     {analysisItem::LowerGain, SweepSetting::lowerGain, messageEntry::LowerGain, true},
     {analysisItem::FrequencyStep, SweepSetting::frequencyStep, messageEntry::FrequencyStep, false},
     {analysisItem::SpecificFrequency, SweepSetting::specificFrequency, messageEntry::SpecificFrequency, false},
+    {analysisItem::ReferenceNode, SweepSetting::referenceNode, messageEntry::ReferenceNode, true},
 }};
 
 std::optional<Field> fieldOf(int choice) {
@@ -49,8 +52,15 @@ std::optional<Field> fieldOf(int choice) {
     return std::nullopt;
 }
 
+// A node number reads as one; anything else a file brought, as every other value.
+std::string valueText(const Field& f, const Settings& s) {
+    const double value = settingValue(s, f.setting);
+    if (f.setting == SweepSetting::referenceNode && nodeNumberAccepted(value)) return formatFixed(value, 0, 0);
+    return formatScientific13(value);
+}
+
 std::string fieldLine(const Field& f, const Settings& s) {
-    return codeText(f.choice) + fieldLabel(f.label, LabelWidth, s.language) + formatScientific13(settingValue(s, f.setting));
+    return codeText(f.choice) + fieldLabel(f.label, LabelWidth, s.language) + valueText(f, s);
 }
 
 // Edits the setting until a value passes its check. Leaving the field without a change
@@ -79,7 +89,7 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
 }
 
 // Numbers the nodes and builds the netlist; false, with the dialog closed, after "Too
-// many nodes".
+// many nodes", or after "Invalid data" for a ratio to a node the circuit lacks.
 bool analysisReady(Context& ctx, SavedRegion& dialog) {
     renumberNodes(ctx);
     if (ctx.state.tooManyNodes) {
@@ -88,7 +98,10 @@ bool analysisReady(Context& ctx, SavedRegion& dialog) {
         return false;
     }
     prepareNetlist(ctx);
-    return true;
+    if (referenceUsable(QuantityChoice::of(ctx.settings), ctx.analysis.netlist.nodeCount)) return true;
+    closeDialog(ctx.gfx, dialog);
+    showInvalidData(ctx.gfx, ctx.settings.language, MainDialogPlace.x, MainDialogPlace.y, true);
+    return false;
 }
 
 // The specific frequency analysed into column 64, and its readout where "Calculate"
@@ -128,7 +141,9 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
-    return script;
+    script += "!--!" + quantityLine(s, LabelWidth);
+    if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
+    return script + "!" + phaseCurveLine(s, LabelWidth);
 }
 
 void runAnalysisDialog(Context& ctx) {
@@ -139,6 +154,8 @@ void runAnalysisDialog(Context& ctx) {
         const int choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, dialog, false);
         if (const std::optional<Field> field = fieldOf(choice)) {
             editField(ctx, *field, dialog);
+        } else if (runQuantityItem(ctx, choice, dialog)) {
+            // the dialog opens again with the new choice
         } else if (choice == analysisItem::SaveResults) {
             closeDialog(ctx.gfx, dialog);
             if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);

@@ -19,6 +19,7 @@ inline constexpr int UpperGain = 8;
 inline constexpr int LowerGain = 9;
 inline constexpr int SaveResults = 10;
 inline constexpr int Landmarks = 11;
+inline constexpr int ReferenceNode = 13;  // between the quantity items (quantity_items.h)
 }  // namespace analysisItem
 
 // The entry's text of the MessageTable padded with blanks and cut to `width`

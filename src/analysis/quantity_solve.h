@@ -1,0 +1,41 @@
+#pragma once
+// The value the plot shows at one frequency, as the settings choose it: the analysis
+// node's voltage, its ratio to a reference node, or the impedance seen at it. With the
+// group delay asked for, the derivative of the solution comes from a second solve with
+// the same factors and dA/d(omega) x as its right-hand side.
+#include <optional>
+#include <string>
+
+#include "analysis/analysis_outcome.h"
+#include "analysis/complex_matrix.h"
+#include "analysis/netlist.h"
+#include "analysis/solver.h"
+#include "core/settings.h"
+
+namespace tirenka {
+
+struct QuantityChoice {
+    PlotQuantity quantity = PlotQuantity::voltage;
+    int node = 1;       // n
+    int reference = 1;  // r, for the ratio
+
+    // The settings' node numbers rounded as the solver reads them.
+    static QuantityChoice of(const Settings& settings);
+};
+
+// "V(4)", "V(4)/V(1)", "Z(3)".
+std::string quantityLabel(const QuantityChoice& choice);
+
+// The name the batch tool's JSON gives it: "voltage", "ratio", "impedance".
+std::string_view quantityName(PlotQuantity quantity);
+
+// A ratio needs a reference node of the circuit other than the analysis node.
+bool referenceUsable(const QuantityChoice& choice, int nodeCount);
+
+// H at omega (rad/s) into `response`; with `groupDelay` given, -d(phase)/d(omega) in
+// seconds too. Written only when the outcome is solved. A frequency where the reference
+// node is at 0 V, or (for the delay) where H is 0, is singular there.
+AnalysisOutcome solveQuantity(ComplexMatrix& matrix, const Netlist& netlist, const QuantityChoice& choice,
+                              double omega, NodeResponse& response, double* groupDelay = nullptr);
+
+}  // namespace tirenka

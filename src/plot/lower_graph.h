@@ -1,0 +1,18 @@
+#pragma once
+// The phase graph when it shows the continuous phase or the group delay: drawn from the
+// swept columns once the sweep has them all, since its scale follows their values.
+#include <vector>
+
+#include "shell/context.h"
+#include "plot/plot_layout.h"
+
+namespace tirenka {
+
+// The phase graph needs the values of the whole sweep before it can be drawn.
+bool lowerGraphAfterSweep(const Settings& settings);
+
+// Labels, level lines and the curve through the given columns of the sweep table, in
+// order. Nothing when the phase graph is not shown or no column holds a point.
+void drawLowerGraph(Context& ctx, const PlotLayout& layout, const std::vector<int>& columns);
+
+}  // namespace tirenka

@@ -1,0 +1,119 @@
+// The batch tool's quantity options and the delay command, on the RC low-pass of the
+// fixtures (V1 at node 1, R1 1 kOhm to node 2, C1 100 nF to ground): the ratio
+// V(2)/V(1) = 1 / (1 + j omega RC), the impedance at node 2 R / (1 + j omega RC), and
+// the group delay RC / (1 + (omega RC)^2).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "cli/cli_runner.h"
+#include "core/text_to_real.h"
+#include "files/file_bytes.h"
+#include "support/golden.h"
+
+namespace tirenka {
+namespace {
+
+using test::cliFixture;
+using test::runCli;
+
+constexpr double R = 1000, RC = 1e-4;
+
+std::complex<double> onePole(double hertz) { return 1.0 / std::complex<double>(1, 2 * M_PI * hertz * RC); }
+
+// Real and imaginary parts of a results line: its fourth and fifth columns.
+std::complex<double> valueOf(const std::string& line) {
+    return {textToReal(line.substr(60, 17)).value, textToReal(line.substr(80, 17)).value};
+}
+
+struct QuantityCase {
+    std::vector<std::string> options;
+    std::complex<double> (*expected)(double hertz);
+};
+
+TEST(CliQuantity, SolveGivesTheChosenQuantityInSixColumns) {
+    const QuantityCase cases[] = {
+        {{}, [](double f) { return onePole(f); }},  // V1 is 1 V: the voltage is the gain
+        {{"--ref", "1"}, [](double f) { return onePole(f); }},
+        {{"--node", "1", "--ref", "2"}, [](double f) { return 1.0 / onePole(f); }},
+        {{"--impedance"}, [](double f) { return R * onePole(f); }},
+        {{"--impedance", "--node", "1"}, [](double) { return std::complex<double>(0, 0); }},
+    };
+    for (const QuantityCase& c : cases) {
+        for (double f : {10.0, 1591.5, 1e5}) {
+            std::vector<std::string> arguments{"solve", cliFixture("lowpass.cir"), std::to_string(f)};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const test::CliRun run = runCli(arguments);
+            ASSERT_EQ(run.status, 0) << run.err;
+            ASSERT_EQ(run.out.size(), 119u);  // six columns and CR LF
+            const std::complex<double> expected = c.expected(f);
+            EXPECT_LE(std::abs(valueOf(run.out) - expected), 1e-9 * std::max(1.0, std::abs(expected)))
+                << arguments[3] << " " << f;
+        }
+    }
+}
+
+TEST(CliQuantity, DelayIsTheGroupDelayInSeconds) {
+    for (double f : {0.0, 10.0, 1591.5, 1e5}) {
+        for (const char* ref : {"", "1"}) {
+            std::vector<std::string> arguments{"delay", cliFixture("lowpass.cir"), std::to_string(f)};
+            if (*ref) arguments.insert(arguments.end(), {"--ref", ref});
+            const test::CliRun run = runCli(arguments);
+            ASSERT_EQ(run.status, 0) << run.err;
+            ASSERT_EQ(run.out.size(), 18u);  // the 17-character form and a line end
+            const double omegaRc = 2 * M_PI * f * RC;
+            EXPECT_NEAR(textToReal(run.out.substr(0, 17)).value, RC / (1 + omegaRc * omegaRc), 1e-14) << f;
+        }
+    }
+    // The source's own node has no delay.
+    EXPECT_EQ(runCli({"delay", cliFixture("lowpass.cir"), "1000", "--node", "1"}).out, " 0.0000000000E+00\n");
+}
+
+TEST(CliQuantity, MeasureNamesTheQuantity) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* name;
+    };
+    for (const Case& c : {Case{{}, "voltage"}, Case{{"--ref", "1"}, "ratio"}, Case{{"--impedance"}, "impedance"}}) {
+        std::vector<std::string> arguments{"measure", cliFixture("lowpass.cir"), "--json"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const test::CliRun run = runCli(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("\"quantity\": \"") + c.name + "\""), std::string::npos) << run.out;
+    }
+    // The impedance of R || C peaks at R at the lowest frequency.
+    const test::CliRun z = runCli({"measure", cliFixture("lowpass.cir"), "--impedance"});
+    EXPECT_NE(z.out.find("Module (volt)    :  9.99"), std::string::npos) << z.out;
+}
+
+TEST(CliQuantity, TheOptionsOverrideTheFilesChoice) {
+    const std::string path = test::outputPath("cli/lowpass_z.cir");
+    test::writeBytes(path, test::fileBytes(cliFixture("lowpass.cir")) + "!IMPEDANCE\r\n!PHASE=DELAY\r\n");
+    const std::string fromFile = runCli({"solve", path, "1000"}).out;
+    EXPECT_EQ(fromFile, runCli({"solve", cliFixture("lowpass.cir"), "1000", "--impedance"}).out);
+    EXPECT_EQ(runCli({"solve", path, "1000", "--ref", "1"}).out,
+              runCli({"solve", cliFixture("lowpass.cir"), "1000"}).out);
+    // The file's group delay adds its column to the table (in the file's Portuguese),
+    // not to the one line of solve.
+    const std::string table = runCli({"results", path}).out;
+    EXPECT_NE(table.find("Decibel             Atraso (s)"), std::string::npos);
+    EXPECT_EQ(fromFile.size(), 119u);
+}
+
+// The deck of the impedance drives node 2 with 1 A and silences V1; that of the ratio
+// saves the two voltages it divides.
+TEST(CliQuantity, SpiceWritesWhatTheQuantityNeeds) {
+    const std::string path = test::outputPath("cli/lowpass_log.cir");
+    test::writeBytes(path, test::fileBytes(cliFixture("lowpass.cir")) + "!LG\r\n");
+    const std::string z = runCli({"spice", path, "--impedance"}).out;
+    EXPECT_NE(z.find(" 1 0 DC 0 AC 0\n"), std::string::npos) << z;
+    EXPECT_NE(z.find(" 0 2 DC 0 AC 1\n"), std::string::npos) << z;
+    const std::string ratio = runCli({"spice", path, "--ref", "1"}).out;
+    EXPECT_NE(ratio.find(".save v(2) v(1)\n"), std::string::npos) << ratio;
+}
+
+}  // namespace
+}  // namespace tirenka
