@@ -15,10 +15,10 @@ namespace tirenka::cli {
 
 namespace {
 
-std::string landmarksTable(const Landmarks& landmarks, int node, FrequencyUnit unit) {
+std::string landmarksTable(const Landmarks& landmarks, int node, const Settings& settings) {
     const Language english = Language::English;
-    std::string table = cp860ToUtf8(landmarksTitle(node, unit, english)) + "\n";
-    for (const std::string& line : landmarkLines(landmarks, english, LandmarkDigits::file))
+    std::string table = cp860ToUtf8(landmarksTitle(node, settings.frequencyUnit, english)) + "\n";
+    for (const std::string& line : landmarkLines(landmarks, settings.quantity, english, LandmarkDigits::file))
         table += cp860ToUtf8(line) + "\n";
     return table;
 }
@@ -35,7 +35,7 @@ ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments) {
     if (!search.landmarks) return analysisFailure(analysisMessage(search.outcome));
     const int node = nearestNode(settings.analysisNode);
     writeOutput(arguments.json ? landmarksJson(*search.landmarks, node, settings.quantity, settings.frequencyUnit)
-                               : landmarksTable(*search.landmarks, node, settings.frequencyUnit));
+                               : landmarksTable(*search.landmarks, node, settings));
     return ExitStatus::done;
 }
 

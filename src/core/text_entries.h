@@ -1,6 +1,7 @@
 #pragma once
 // Names for every entry of the three text tables (core/text_tables.h), after the
 // English texts. Abbreviated captions and misspelt texts are named for what they mean.
+#include "core/settings.h"
 
 namespace tirenka {
 
@@ -133,6 +134,15 @@ inline constexpr int Count = Delay;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }
+// The unit label of a quantity's module: volts, volts per volt or ohms.
+inline constexpr int moduleUnitLabel(PlotQuantity quantity) {
+    switch (quantity) {
+        case PlotQuantity::voltage: break;
+        case PlotQuantity::ratio: return RatioUnit;
+        case PlotQuantity::impedance: return OhmUnit;
+    }
+    return VoltUnit;
+}
 }  // namespace labelEntry
 
 namespace captionEntry {

@@ -23,15 +23,6 @@ std::string line(int word, int unit, double value, Language language) {
     return name + " : " + formatFixed(significant, 0, Decimals);
 }
 
-int moduleUnit(PlotQuantity quantity) {
-    switch (quantity) {
-        case PlotQuantity::voltage: break;
-        case PlotQuantity::ratio: return labelEntry::RatioUnit;
-        case PlotQuantity::impedance: return labelEntry::OhmUnit;
-    }
-    return labelEntry::VoltUnit;
-}
-
 }  // namespace
 
 ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language, ReadoutChoice choice) {
@@ -39,7 +30,7 @@ ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language langu
     ReadoutText readout;
     readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
     readout.script = "01" + line(labelEntry::Module, labelEntry::DecibelUnit, moduleDecibels(c.module), language) +
-                     "!02" + line(labelEntry::Module, moduleUnit(choice.quantity), c.module, language) + "!03" +
+                     "!02" + line(labelEntry::Module, labelEntry::moduleUnitLabel(choice.quantity), c.module, language) + "!03" +
                      (choice.groupDelay ? line(labelEntry::Delay, labelEntry::SecondUnit, c.delay, language)
                                         : line(labelEntry::Phase, labelEntry::DegreeUnit, c.phase, language));
     return readout;

@@ -84,9 +84,12 @@ TEST(CliQuantity, MeasureNamesTheQuantity) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find(std::string("\"quantity\": \"") + c.name + "\""), std::string::npos) << run.out;
     }
-    // The impedance of R || C peaks at R at the lowest frequency.
+    // The impedance of R || C peaks at R at the lowest frequency, in ohms; a ratio has no unit
+    // but volts per volt.
     const test::CliRun z = runCli({"measure", cliFixture("lowpass.cir"), "--impedance"});
-    EXPECT_NE(z.out.find("Module (volt)    :  9.99"), std::string::npos) << z.out;
+    EXPECT_NE(z.out.find("Module (ohm)     :  9.99"), std::string::npos) << z.out;
+    const test::CliRun ratio = runCli({"measure", cliFixture("lowpass.cir"), "--ref", "1"});
+    EXPECT_NE(ratio.out.find("Module (V/V)     : "), std::string::npos) << ratio.out;
 }
 
 TEST(CliQuantity, TheOptionsOverrideTheFilesChoice) {

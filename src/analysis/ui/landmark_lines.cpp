@@ -50,13 +50,14 @@ std::string landmarksTitle(int node, FrequencyUnit unit, Language language) {
            std::string(text(TextTableId::Message, messageEntry::AnalysisNode, language)) + " " + std::to_string(node);
 }
 
-std::vector<std::string> landmarkLines(const Landmarks& l, Language language, LandmarkDigits digits) {
+std::vector<std::string> landmarkLines(const Landmarks& l, PlotQuantity quantity, Language language,
+                                       LandmarkDigits digits) {
     namespace m = messageEntry;
     namespace label = labelEntry;
     LineList lines(language, digits);
     lines.word(m::Peak, l.peak.frequency);
     lines.measure(label::Module, label::DecibelUnit, l.peak.db);
-    lines.measure(label::Module, label::VoltUnit, l.peak.module);
+    lines.measure(label::Module, label::moduleUnitLabel(quantity), l.peak.module);
     lines.measure(label::Phase, label::DegreeUnit, l.peak.phase);
     lines.word(m::HalfPowerLow, l.halfPower.low);
     lines.word(m::HalfPowerHigh, l.halfPower.high);

@@ -19,7 +19,8 @@ enum class LandmarkDigits { dialog, file };
 std::string landmarksTitle(int node, FrequencyUnit unit, Language language);
 
 // Code page 860 texts in the language, a line of at most 32 characters with the
-// dialog's digits.
-std::vector<std::string> landmarkLines(const Landmarks& landmarks, Language language, LandmarkDigits digits);
+// dialog's digits; the module in the quantity's unit.
+std::vector<std::string> landmarkLines(const Landmarks& landmarks, PlotQuantity quantity, Language language,
+                                       LandmarkDigits digits);
 
 }  // namespace tirenka

@@ -40,7 +40,8 @@ void showLandmarks(Context& ctx) {
         return;
     }
     const std::string title = landmarksTitle(nearestNode(ctx.settings.analysisNode), ctx.settings.frequencyUnit, language);
-    const std::vector<std::string> lines = landmarkLines(*search.landmarks, language, LandmarkDigits::dialog);
+    const std::vector<std::string> lines =
+        landmarkLines(*search.landmarks, ctx.settings.quantity, language, LandmarkDigits::dialog);
     showMessage(ctx.gfx, MainDialogPlace.x, BoxTop, title, landmarksScript(lines), true);
 }
 
