@@ -40,6 +40,7 @@ enum class ElementKind : uint8_t {
 };
 
 inline constexpr int ElementTypeCount = static_cast<int>(ElementKind::Jump9);
+inline constexpr int WireType = static_cast<int>(ElementKind::Wire);  // what wire mode places
 
 // Components reach the analysis; connections only join nets. The numbering puts every
 // component before every connection.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "circuit/element_kind.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/click_match.h"
 #include "circuit/ui/edit_tracking.h"
@@ -15,7 +16,7 @@ namespace {
 
 int typeToPlace(const Context& ctx, std::optional<int> copy) {
     if (copy) return ctx.circuit.element(*copy).type;
-    return ctx.settings.wireMode ? 18 : ctx.editor.currentType;
+    return ctx.settings.wireMode ? WireType : ctx.editor.currentType;
 }
 
 Element elementOnClick(const Context& ctx, std::optional<int> copy) {

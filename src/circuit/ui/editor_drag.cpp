@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "circuit/element_kind.h"
 #include "circuit/element_library.h"
 #include "circuit/ui/click_match.h"
 #include "circuit/ui/edit_tracking.h"
@@ -17,7 +18,6 @@ namespace tirenka {
 namespace {
 
 constexpr int GridSize = 128;
-constexpr int WireType = 18;
 
 struct GridShift {
     int columns = 0;
