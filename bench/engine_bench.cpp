@@ -1,62 +1,87 @@
-// Solver speed on the 38-node ladder: one point, and the plot's whole sweep, plain and
-// with the group delay (one more solve a point with the same factors: it should stay
-// under twice the plain sweep).
+// Solver speed on the 38-node ladder: one point searched as a single solve is, one point
+// along the sweep's plan, and the plot's whole sweep (planning included), plain and with
+// the group delay. Then the time a point takes against the node count, for the ladder
+// and for a two-dimensional RC mesh, whose elimination fills in.
 #include <benchmark/benchmark.h>
 
 #include "analysis/point_analysis.h"
 #include "analysis/quantity_solve.h"
+#include "analysis/sweep_solver.h"
 #include "ladder_circuit.h"
 
 namespace tirenka::bench {
 namespace {
 
-void solveAtFrequencyOnTheLadder(benchmark::State& state) {
+constexpr double Omega = 6283.185307179586;
+
+void searchedSolveOnTheLadder(benchmark::State& state) {
     const Netlist netlist = ladderNetlist();
     ComplexMatrix matrix;
     NodeResponse response;
     for (auto _ : state) {
-        const AnalysisOutcome outcome = solveAtFrequency(matrix, netlist, LadderNodes, 6283.185307179586, response);
+        const AnalysisOutcome outcome = solveAtFrequency(matrix, netlist, LadderNodes, Omega, response);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(response);
     }
 }
-BENCHMARK(solveAtFrequencyOnTheLadder);
+BENCHMARK(searchedSolveOnTheLadder);
 
-void sweepOf551PointsOnTheLadder(benchmark::State& state) {
+void plannedSolveOnTheLadder(benchmark::State& state) {
     const Netlist netlist = ladderNetlist();
-    const std::vector<double> frequencies = sweepFrequencies();
-    ComplexMatrix matrix;
+    const QuantityChoice voltage{PlotQuantity::voltage, LadderNodes, 1};
+    SweepSolver solver;
     NodeResponse response;
     for (auto _ : state) {
-        for (double f : frequencies) {
-            const AnalysisOutcome outcome = solvePoint(matrix, netlist, LadderNodes, f, FrequencyUnit::hertz, response);
-            benchmark::DoNotOptimize(outcome);
-        }
+        const AnalysisOutcome outcome = solver.solve(netlist, voltage, Omega, response);
+        benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(response);
     }
-    state.SetItemsProcessed(state.iterations() * SweepPoints);
+    state.counters["searched"] = static_cast<double>(solver.counts().searched);
 }
-BENCHMARK(sweepOf551PointsOnTheLadder)->Unit(benchmark::kMillisecond);
+BENCHMARK(plannedSolveOnTheLadder);
 
-void sweepOf551PointsWithGroupDelayOnTheLadder(benchmark::State& state) {
-    const Netlist netlist = ladderNetlist();
+// A fresh solver each sweep, so the plan is made within the time.
+void sweep(benchmark::State& state, const Netlist& netlist, int node, bool groupDelay) {
     const std::vector<double> frequencies = sweepFrequencies();
-    const QuantityChoice voltage{PlotQuantity::voltage, LadderNodes, 1};
-    ComplexMatrix matrix;
+    const QuantityChoice voltage{PlotQuantity::voltage, node, 1};
     NodeResponse response;
     double delay = 0;
+    long searched = 0;
     for (auto _ : state) {
+        SweepSolver solver;
         for (double f : frequencies) {
-            const AnalysisOutcome outcome =
-                solveQuantity(matrix, netlist, voltage, angularFrequency(f, FrequencyUnit::hertz), response, &delay);
+            const AnalysisOutcome outcome = solver.solve(netlist, voltage, angularFrequency(f, FrequencyUnit::hertz),
+                                                         response, groupDelay ? &delay : nullptr);
             benchmark::DoNotOptimize(outcome);
         }
+        searched = solver.counts().searched;
         benchmark::DoNotOptimize(response);
         benchmark::DoNotOptimize(delay);
     }
     state.SetItemsProcessed(state.iterations() * SweepPoints);
+    state.counters["searched"] = static_cast<double>(searched);
 }
-BENCHMARK(sweepOf551PointsWithGroupDelayOnTheLadder)->Unit(benchmark::kMillisecond);
+
+void sweepOf551PointsOnTheLadder(benchmark::State& state) { sweep(state, ladderNetlist(), LadderNodes, false); }
+BENCHMARK(sweepOf551PointsOnTheLadder)->Unit(benchmark::kMicrosecond);
+
+void sweepOf551PointsWithGroupDelayOnTheLadder(benchmark::State& state) {
+    sweep(state, ladderNetlist(), LadderNodes, true);
+}
+BENCHMARK(sweepOf551PointsWithGroupDelayOnTheLadder)->Unit(benchmark::kMicrosecond);
+
+// Items are points: items_per_second gives the time a point takes.
+void ladderOfNodes(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
+    sweep(state, ladderNetlist(nodes), nodes, false);
+}
+BENCHMARK(ladderOfNodes)->Arg(10)->Arg(20)->Arg(38)->Arg(76)->Arg(152)->Unit(benchmark::kMicrosecond);
+
+void meshOfNodes(benchmark::State& state) {
+    const int nodes = static_cast<int>(state.range(0));
+    sweep(state, meshNetlist(nodes), nodes, false);
+}
+BENCHMARK(meshOfNodes)->Arg(10)->Arg(20)->Arg(38)->Arg(76)->Arg(152)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tirenka::bench

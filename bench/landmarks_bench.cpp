@@ -9,13 +9,13 @@ namespace {
 
 void landmarksOfTheLadderOverEightDecades(benchmark::State& state) {
     const Netlist netlist = ladderNetlist();
-    ComplexMatrix matrix;
+    SweepSolver solver;
     Settings settings;
     settings.analysisNode = LadderNodes;
     settings.initialFrequency = 1;
     settings.finalFrequency = 1e8;
     for (auto _ : state) {
-        const LandmarkSearch search = findLandmarks(matrix, netlist, settings);
+        const LandmarkSearch search = findLandmarks(solver, netlist, settings);
         benchmark::DoNotOptimize(search);
     }
 }

@@ -2,32 +2,52 @@
 
 #include <cmath>
 
+#include "analysis/varying_terms.h"
+
 namespace tirenka {
 
 namespace {
 
-constexpr double TwoPi = 6.283185307179586;
 
-// Where the terms go: into the matrix, or (for the derivative) straight into the
-// product with a vector, row r gathering every term of row r times the unknown of its
-// column. A plain branch rather than a virtual call: the stamps run at every point.
-struct StampTarget {
-    ComplexMatrix* matrix = nullptr;
-    const std::vector<Complex>* x = nullptr;
-    std::vector<Complex>* product = nullptr;
+// Where the terms go. A template argument rather than a virtual call: the stamps run
+// at every point.
+struct MatrixTarget {
+    ComplexMatrix& matrix;
 
-    void add(int row, int column, Complex y, int sign) const {
-        if (matrix) {
-            // Each part is added only when nonzero, so an exact zero never disturbs a cell.
-            Complex& cell = matrix->at(row, column);
-            if (y.re != 0) cell.re += sign * y.re;
-            if (y.im != 0) cell.im += sign * y.im;
-            return;
-        }
-        const Complex& v = (*x)[static_cast<size_t>(column)];
-        Complex& o = (*product)[static_cast<size_t>(row)];
+    void add(int row, int column, Complex y, int sign, const StampCell&) {
+        // Each part is added only when nonzero, so an exact zero never disturbs a cell.
+        Complex& cell = matrix.at(row, column);
+        if (y.re != 0) cell.re += sign * y.re;
+        if (y.im != 0) cell.im += sign * y.im;
+    }
+};
+
+// Straight into the product with a vector: row r gathers every term of row r times the
+// unknown of its column.
+struct ProductTarget {
+    const std::vector<Complex>& x;
+    std::vector<Complex>& product;
+
+    void add(int row, int column, Complex y, int sign, const StampCell&) {
+        const Complex& v = x[static_cast<size_t>(column)];
+        Complex& o = product[static_cast<size_t>(row)];
         o.re += sign * (y.re * v.re - y.im * v.im);
         o.im += sign * (y.re * v.im + y.im * v.re);
+    }
+};
+
+struct CellRecorder {
+    std::vector<StampCell>& cells;
+    size_t entry = 0;
+
+    void add(int row, int column, Complex y, int sign, const StampCell& term) {
+        StampCell cell = term;
+        cell.row = row;
+        cell.column = column;
+        cell.entry = entry;
+        cell.sign = sign;
+        cell.value = {sign * y.re, sign * y.im};
+        cells.push_back(cell);
     }
 };
 
@@ -35,9 +55,10 @@ struct StampTarget {
 // that is not a finite real marks the entry invalid instead of reaching the system.
 // With `derivative` set every term is its derivative by omega instead: terms that do
 // not depend on omega (the sources among them) add nothing.
+template <class Target>
 class Stamper {
 public:
-    Stamper(const StampTarget& target, const NetEntry& entry, int nodeCount, bool derivative)
+    Stamper(Target& target, const NetEntry& entry, int nodeCount, bool derivative)
         : target_(target), e_(entry), nodeCount_(nodeCount), derivative_(derivative) {}
 
     // False when a term was no finite real or an end was no node of this netlist.
@@ -45,6 +66,7 @@ public:
 
     // A node number beyond the netlist's nodes means a stale netlist: refused, not stamped.
     int node(int terminal) {
+        if (terminal == 0) return GroundNode;
         const int n = e_.node[static_cast<size_t>(terminal - 1)];
         if (n == GroundNode || (n >= 1 && n <= nodeCount_)) return n;
         valid_ = false;
@@ -57,6 +79,8 @@ public:
     void admittance(Complex y, int a, int b, Complex dy = {}) { transadmittance(y, a, b, a, b, dy); }
 
     // A current y x (V(c) - V(d)) out of the node of terminal a into that of b.
+    // Every term but the varying ones is the same at every omega: a planned sweep
+    // stamps it once.
     void transadmittance(Complex y, int a, int b, int c, int d, Complex dy = {}) {
         const Complex term = derivative_ ? dy : y;
         if (!accept(term)) return;
@@ -64,20 +88,24 @@ public:
         const int q = node(b);
         const int r = node(c);
         const int t = node(d);
-        add(p, r, term, 1);
-        add(q, t, term, 1);
-        add(p, t, term, -1);
-        add(q, r, term, -1);
+        add(p, r, term, 1, dy);
+        add(q, t, term, 1, dy);
+        add(p, t, term, -1, dy);
+        add(q, r, term, -1, dy);
+    }
+
+    // Term j of varyingTerms.
+    void varying(int j, const VaryingTerm& v) {
+        term_.term = j;
+        const auto& t = v.terminals;
+        transadmittance(v.value, t[0], t[1], t[2], t[3], v.rate);
+        term_.term = -1;
     }
 
     // Adds a real, constant in omega, to one cell, by node or unknown numbers.
     void addReal(int row, int column, double x) {
         const Complex term{derivative_ ? 0 : x, 0};
-        if (accept(term)) add(row, column, term, 1);
-    }
-    void addImaginary(int row, int column, double x, double dx) {
-        const Complex term{0, derivative_ ? dx : x};
-        if (accept(term)) add(row, column, term, 1);
+        if (accept(term)) add(row, column, term, 1, {});
     }
 
 private:
@@ -88,36 +116,27 @@ private:
         return false;
     }
 
-    void add(int row, int column, Complex y, int sign) {
+    void add(int row, int column, Complex y, int sign, Complex rate) {
         if (row < 0 || column < 0) return;
-        target_.add(row, column, y, sign);
+        term_.rate = rate;
+        target_.add(row, column, y, sign, term_);
     }
 
-    const StampTarget& target_;
+    Target& target_;
     const NetEntry& e_;
     int nodeCount_;
     bool derivative_;
     bool valid_ = true;
+    StampCell term_;  // which term is being written
 };
 
 AnalysisOutcome invalid(AnalysisStatus status, const NetEntry& e) { return {status, e.name}; }
 
-// A term y of the form c / omega changes by -y / omega.
-Complex inverseRate(Complex y, double omega) { return {-y.re / omega, -y.im / omega}; }
-
-void stampTransformer(Stamper& s, double d, double omega) {
-    const double l1 = s.value(1), l2 = s.value(2), m = s.value(3);
-    const Complex self1{0, -(l2 / d) * omega}, self2{0, -(l1 / d) * omega}, mutual{0, (m / d) * omega};
-    s.admittance(self1, 1, 2, inverseRate(self1, omega));
-    s.admittance(self2, 3, 4, inverseRate(self2, omega));
-    s.transadmittance(mutual, 1, 2, 3, 4, inverseRate(mutual, omega));
-    s.transadmittance(mutual, 3, 4, 1, 2, inverseRate(mutual, omega));
-}
-
 // Ideal: V(1) = V(2) and the output takes whatever current it needs. Finite: a
-// single-pole gain 2 pi GB / (j omega) behind Rout, as its Norton equivalent.
-void stampOpAmp(Stamper& s, double omega, int& branch) {
-    const double gb = s.value(1), rout = s.value(2);
+// single-pole gain behind Rout, as its Norton equivalent; the gain varies with omega.
+template <class S>
+void stampOpAmp(S& s, int& branch) {
+    const double rout = s.value(2);
     if (rout == 0) {
         ++branch;
         s.addReal(branch, s.node(1), 1);
@@ -126,13 +145,11 @@ void stampOpAmp(Stamper& s, double omega, int& branch) {
         return;
     }
     s.addReal(s.node(3), s.node(3), 1 / rout);
-    const double k = -(((TwoPi * gb) / rout) / (omega * omega)) * omega;
-    s.addImaginary(s.node(3), s.node(1), k, -k / omega);
-    s.addImaginary(s.node(3), s.node(2), -k, k / omega);
 }
 
 // h-parameter model: hie in series with hre x Vce at the base, hoe beside hfe x ib.
-void stampTransistor(Stamper& s) {
+template <class S>
+void stampTransistor(S& s) {
     const double hfe = s.value(1), hie = s.value(2), hre = s.value(3), hoe = s.value(4);
     s.admittance({1 / hie, 0}, 2, 3);
     s.admittance({hoe, 0}, 1, 3);
@@ -142,7 +159,8 @@ void stampTransistor(Stamper& s) {
 }
 
 // Branch row: V(1) - V(2) = amplitude; the branch current leaves node 1.
-void stampVoltageSource(Stamper& s, int& branch) {
+template <class S>
+void stampVoltageSource(S& s, int& branch) {
     ++branch;
     s.addReal(branch, 0, s.value(1));
     s.addReal(branch, s.node(1), 1);
@@ -152,7 +170,8 @@ void stampVoltageSource(Stamper& s, int& branch) {
 }
 
 // Branch row: V(1) - V(2) = A x (V(3) - V(4)), written as -V(1) + V(2) + A V(3) - A V(4) = 0.
-void stampControlledVoltage(Stamper& s, int& branch) {
+template <class S>
+void stampControlledVoltage(S& s, int& branch) {
     const double a = s.value(1);
     ++branch;
     s.addReal(branch, s.node(1), -1);
@@ -164,7 +183,8 @@ void stampControlledVoltage(Stamper& s, int& branch) {
 }
 
 // A current gm x (V(3) - V(4)) out of the node of terminal 1 into that of terminal 2.
-void stampControlledCurrent(Stamper& s) {
+template <class S>
+void stampControlledCurrent(S& s) {
     const double gm = s.value(1);
     s.addReal(s.node(1), s.node(3), gm);
     s.addReal(s.node(2), s.node(3), -gm);
@@ -173,7 +193,8 @@ void stampControlledCurrent(Stamper& s) {
 }
 
 // The source drives its current out of the node of terminal 1 into that of terminal 2.
-void stampCurrentSource(Stamper& s) {
+template <class S>
+void stampCurrentSource(S& s) {
     const double i = s.value(1);
     s.addReal(s.node(1), 0, -i);
     s.addReal(s.node(2), 0, i);
@@ -222,7 +243,8 @@ bool valuesFinite(const NetEntry& e) {
     return true;
 }
 
-AnalysisOutcome stampEntry(const NetEntry& e, double omega, Stamper& s, int& branch) {
+template <class S>
+AnalysisOutcome stampEntry(const NetEntry& e, double omega, S& s, int& branch) {
     if (!valuesFinite(e) || dividesByZero(e, omega)) return invalid(AnalysisStatus::invalidParameter, e);
     using enum ElementKind;
     switch (e.kind) {
@@ -230,26 +252,15 @@ AnalysisOutcome stampEntry(const NetEntry& e, double omega, Stamper& s, int& bra
             if (s.value(1) != 0) s.admittance({1 / s.value(1), 0}, 1, 2);
             break;
         case Inductor:
-            if (s.value(1) != 0 && omega != 0) {
-                const Complex y{0, -1 / (s.value(1) * omega)};
-                s.admittance(y, 1, 2, inverseRate(y, omega));
-            }
-            break;
-        case Capacitor: s.admittance({0, omega * s.value(1)}, 1, 2, {0, s.value(1)}); break;
-        case Transformer: {
-            const double d = (s.value(1) * s.value(2) - s.value(3) * s.value(3)) * (omega * omega);
-            if (d == 0) return invalid(AnalysisStatus::invalidTransformer, e);
-            if (!std::isfinite(d)) return invalid(AnalysisStatus::invalidParameter, e);
-            stampTransformer(s, d, omega);
-            break;
-        }
+        case Capacitor:
+        case Transformer: break;  // only varying terms
         case Gyrator: {
             const double g = 1 / s.value(1);
             s.transadmittance({g, 0}, 4, 3, 1, 2);
             s.transadmittance({g, 0}, 1, 2, 3, 4);
             break;
         }
-        case OpAmp: stampOpAmp(s, omega, branch); break;
+        case OpAmp: stampOpAmp(s, branch); break;
         case NpnTransistor:
         case PnpTransistor: stampTransistor(s); break;
         case NMosfet:
@@ -277,15 +288,21 @@ AnalysisOutcome stampEntry(const NetEntry& e, double omega, Stamper& s, int& bra
         case Jump8:
         case Jump9: break;  // connections never reach a netlist
     }
+    VaryingTerms varying;
+    varyingTerms(e, omega, varying);
+    if (varying.status != AnalysisStatus::solved) return invalid(varying.status, e);
+    for (int j = 0; j < varying.count; ++j) s.varying(j, varying.term[static_cast<size_t>(j)]);
     if (!s.valid()) return invalid(AnalysisStatus::invalidParameter, e);
     return {};
 }
 
 // Every entry in order, each through its own stamper; stops at the first invalid one.
-AnalysisOutcome stampAll(const Netlist& netlist, double omega, const StampTarget& target, bool derivative) {
+template <class Target>
+AnalysisOutcome stampAll(const Netlist& netlist, double omega, Target& target, bool derivative) {
     int branch = netlist.nodeCount;
     for (const NetEntry& e : netlist.entries) {
-        Stamper s(target, e, netlist.nodeCount, derivative);
+        if constexpr (requires { target.entry; }) target.entry = static_cast<size_t>(&e - netlist.entries.data());
+        Stamper<Target> s(target, e, netlist.nodeCount, derivative);
         AnalysisOutcome outcome = stampEntry(e, omega, s, branch);
         if (!outcome.solved()) return outcome;
     }
@@ -296,13 +313,21 @@ AnalysisOutcome stampAll(const Netlist& netlist, double omega, const StampTarget
 
 AnalysisOutcome assembleMatrix(const Netlist& netlist, double omega, ComplexMatrix& matrix) {
     matrix.reset(netlist.unknownCount());
-    return stampAll(netlist, omega, {.matrix = &matrix}, false);
+    MatrixTarget target{matrix};
+    return stampAll(netlist, omega, target, false);
 }
 
 AnalysisOutcome multiplyDerivative(const Netlist& netlist, double omega, const std::vector<Complex>& x,
                                    std::vector<Complex>& product) {
     product.assign(x.size(), Complex{});
-    return stampAll(netlist, omega, {.x = &x, .product = &product}, true);
+    ProductTarget target{x, product};
+    return stampAll(netlist, omega, target, true);
+}
+
+AnalysisOutcome recordStampCells(const Netlist& netlist, double omega, std::vector<StampCell>& cells) {
+    cells.clear();
+    CellRecorder target{cells};
+    return stampAll(netlist, omega, target, false);
 }
 
 }  // namespace tirenka

@@ -4,6 +4,7 @@
 // whole solution is one substitution away, and another right-hand side needs no second
 // elimination.
 #include <vector>
+#include <utility>
 
 #include "analysis/complex_matrix.h"
 
@@ -16,5 +17,32 @@ std::vector<Complex> substituteAll(const ComplexMatrix& eliminated, int analysis
 // unused), `pivots` as it recorded them.
 std::vector<Complex> solveWithFactors(const ComplexMatrix& eliminated, const std::vector<int>& pivots,
                                       int analysisNode, std::vector<Complex> b);
+
+// An eliminated system, however it is kept: its own solution, or that of another
+// right-hand side (by equation row, index 0 unused) with the same factors.
+class Factors {
+public:
+    virtual std::vector<Complex> unknowns() const = 0;
+    virtual std::vector<Complex> solve(std::vector<Complex> b) const = 0;
+
+protected:
+    ~Factors() = default;
+};
+
+class MatrixFactors final : public Factors {
+public:
+    MatrixFactors(const ComplexMatrix& eliminated, const std::vector<int>& pivots, int analysisNode)
+        : m_(eliminated), pivots_(pivots), node_(analysisNode) {}
+
+    std::vector<Complex> unknowns() const override { return substituteAll(m_, node_); }
+    std::vector<Complex> solve(std::vector<Complex> b) const override {
+        return solveWithFactors(m_, pivots_, node_, std::move(b));
+    }
+
+private:
+    const ComplexMatrix& m_;
+    const std::vector<int>& pivots_;
+    int node_;
+};
 
 }  // namespace tirenka

@@ -114,9 +114,9 @@ LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2) {
     return {{}, l};
 }
 
-LandmarkSearch findLandmarks(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings) {
+LandmarkSearch findLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings) {
     const ResponseProbe probe = [&](double f, NodeResponse& response) {
-        return solveChosen(matrix, netlist, settings, f, response);
+        return solveChosen(solver, netlist, settings, f, response);
     };
     return findLandmarks(probe, settings.initialFrequency, settings.finalFrequency);
 }

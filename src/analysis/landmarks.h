@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/response_trace.h"
+#include "analysis/sweep_solver.h"
 #include "core/settings.h"
 
 namespace tirenka {
@@ -62,6 +63,6 @@ bool landmarkRangeUsable(const Settings& settings);
 
 // The analysis node of the netlist over the settings' F1..F2, in their unit.
 // Precondition: landmarkRangeUsable(settings).
-LandmarkSearch findLandmarks(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings);
+LandmarkSearch findLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings);
 
 }  // namespace tirenka

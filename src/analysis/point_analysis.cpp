@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/quantity_solve.h"
 
 namespace tirenka {
 
@@ -23,15 +22,10 @@ double angularFrequency(double frequency, FrequencyUnit unit) {
     return unit == FrequencyUnit::hertz ? frequency * 2 * Pi : frequency;
 }
 
-AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
-                           FrequencyUnit unit, NodeResponse& response) {
-    return solveAtFrequency(matrix, netlist, nearestNode(analysisNode), angularFrequency(frequency, unit), response);
-}
-
-AnalysisOutcome solveChosen(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings,
-                            double frequency, NodeResponse& response, double* groupDelay) {
-    return solveQuantity(matrix, netlist, QuantityChoice::of(settings),
-                         angularFrequency(frequency, settings.frequencyUnit), response, groupDelay);
+AnalysisOutcome solveChosen(SweepSolver& solver, const Netlist& netlist, const Settings& settings, double frequency,
+                            NodeResponse& response, double* groupDelay) {
+    return solver.solve(netlist, QuantityChoice::of(settings), angularFrequency(frequency, settings.frequencyUnit),
+                        response, groupDelay);
 }
 
 }  // namespace tirenka

@@ -1,7 +1,7 @@
 #pragma once
 // The solve of one plot column or of the specific frequency, from a frequency in the
 // user's unit.
-#include "analysis/solver.h"
+#include "analysis/sweep_solver.h"
 #include "core/settings.h"
 
 namespace tirenka {
@@ -14,11 +14,7 @@ int nearestNode(double analysisNode);
 
 // The quantity the settings choose, at a frequency in their unit; the group delay too
 // when `groupDelay` is given.
-AnalysisOutcome solveChosen(ComplexMatrix& matrix, const Netlist& netlist, const Settings& settings,
-                            double frequency, NodeResponse& response, double* groupDelay = nullptr);
-
-// analysisNode is the setting as stored, read by nearestNode.
-AnalysisOutcome solvePoint(ComplexMatrix& matrix, const Netlist& netlist, double analysisNode, double frequency,
-                           FrequencyUnit unit, NodeResponse& response);
+AnalysisOutcome solveChosen(SweepSolver& solver, const Netlist& netlist, const Settings& settings, double frequency,
+                            NodeResponse& response, double* groupDelay = nullptr);
 
 }  // namespace tirenka

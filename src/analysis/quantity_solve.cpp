@@ -33,14 +33,13 @@ Complex logarithmicRate(const QuantityChoice& choice, const std::vector<Complex>
     return rate;
 }
 
-std::optional<double> groupDelayOf(const Netlist& netlist, const ComplexMatrix& eliminated,
-                                   const std::vector<int>& pivots, const QuantityChoice& choice, double omega,
-                                   const std::vector<Complex>& x) {
+std::optional<double> groupDelayOf(const Netlist& netlist, const Factors& factors, const QuantityChoice& choice,
+                                   double omega, const std::vector<Complex>& x) {
     std::vector<Complex> product;
     if (!multiplyDerivative(netlist, omega, x, product).solved()) return std::nullopt;
     // A dx/d(omega) = -dA/d(omega) x, since the sources do not depend on omega.
     for (Complex& c : product) c = {-c.re, -c.im};
-    const std::vector<Complex> dx = solveWithFactors(eliminated, pivots, choice.node, std::move(product));
+    const std::vector<Complex> dx = factors.solve(std::move(product));
     const double delay = -logarithmicRate(choice, x, dx).im;
     if (!std::isfinite(delay)) return std::nullopt;
     return delay;
@@ -77,10 +76,10 @@ bool referenceUsable(const QuantityChoice& c, int nodeCount) {
 }
 
 AnalysisOutcome solveQuantity(ComplexMatrix& matrix, const Netlist& netlist, const QuantityChoice& choice,
-                              double omega, NodeResponse& response, double* groupDelay) {
+                              double omega, NodeResponse& response, double* groupDelay, std::vector<int>* pivots) {
     // The plain voltage keeps the solver's shortest path: one unknown read, no more.
     if (choice.quantity == PlotQuantity::voltage && groupDelay == nullptr)
-        return solveAtFrequency(matrix, netlist, choice.node, omega, response);
+        return solveAtFrequency(matrix, netlist, choice.node, omega, response, pivots);
     const bool impedance = choice.quantity == PlotQuantity::impedance;
     // The test current drives the impedance: the circuit's own sources do not matter.
     if (!impedance && !hasIndependentSource(netlist)) return {AnalysisStatus::noSource, {}};
@@ -89,9 +88,15 @@ AnalysisOutcome solveQuantity(ComplexMatrix& matrix, const Netlist& netlist, con
     AnalysisOutcome outcome = assembleMatrix(netlist, omega, matrix);
     if (!outcome.solved()) return outcome;
     if (impedance) driveTestCurrent(matrix, choice.node);
-    std::vector<int> pivots;
-    if (!eliminate(matrix, choice.node, groupDelay ? &pivots : nullptr)) return singularCause(netlist);
-    const std::vector<Complex> x = substituteAll(matrix, choice.node);
+    std::vector<int> ownPivots;
+    std::vector<int>& kept = pivots ? *pivots : ownPivots;
+    if (!eliminate(matrix, choice.node, &kept)) return singularCause(netlist);
+    return readQuantity(MatrixFactors(matrix, kept, choice.node), netlist, choice, omega, response, groupDelay);
+}
+
+AnalysisOutcome readQuantity(const Factors& factors, const Netlist& netlist, const QuantityChoice& choice,
+                             double omega, NodeResponse& response, double* groupDelay) {
+    const std::vector<Complex> x = factors.unknowns();
     Complex h = at(x, choice.node);
     if (choice.quantity == PlotQuantity::ratio) {
         // No gain can be read where the reference node stands still.
@@ -102,12 +107,12 @@ AnalysisOutcome solveQuantity(ComplexMatrix& matrix, const Netlist& netlist, con
     if (!read) return AnalysisOutcome::singular();
     if (groupDelay) {
         if (!isNonZero(h)) return AnalysisOutcome::singular();
-        const std::optional<double> delay = groupDelayOf(netlist, matrix, pivots, choice, omega, x);
+        const std::optional<double> delay = groupDelayOf(netlist, factors, choice, omega, x);
         if (!delay) return AnalysisOutcome::singular();
         *groupDelay = *delay;
     }
     response = *read;
-    return outcome;
+    return {};
 }
 
 }  // namespace tirenka

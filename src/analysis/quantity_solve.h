@@ -5,9 +5,11 @@
 // the same factors and dA/d(omega) x as its right-hand side.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_outcome.h"
 #include "analysis/complex_matrix.h"
+#include "analysis/factored_system.h"
 #include "analysis/netlist.h"
 #include "analysis/solver.h"
 #include "core/settings.h"
@@ -34,8 +36,15 @@ bool referenceUsable(const QuantityChoice& choice, int nodeCount);
 
 // H at omega (rad/s) into `response`; with `groupDelay` given, -d(phase)/d(omega) in
 // seconds too. Written only when the outcome is solved. A frequency where the reference
-// node is at 0 V, or (for the delay) where H is 0, is singular there.
+// node is at 0 V, or (for the delay) where H is 0, is singular there. `pivots`, when
+// given, receives the row exchanges of the elimination (solver.h).
 AnalysisOutcome solveQuantity(ComplexMatrix& matrix, const Netlist& netlist, const QuantityChoice& choice,
-                              double omega, NodeResponse& response, double* groupDelay = nullptr);
+                              double omega, NodeResponse& response, double* groupDelay = nullptr,
+                              std::vector<int>* pivots = nullptr);
+
+// The same from a system already assembled (with the test current for an impedance) and
+// eliminated without fault.
+AnalysisOutcome readQuantity(const Factors& factors, const Netlist& netlist, const QuantityChoice& choice,
+                             double omega, NodeResponse& response, double* groupDelay);
 
 }  // namespace tirenka

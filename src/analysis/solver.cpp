@@ -80,7 +80,7 @@ std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& m) {
 }
 
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
-                                 NodeResponse& response) {
+                                 NodeResponse& response, std::vector<int>* pivots) {
     // Without a source every node is at 0 V: a flat line that would pass for an answer.
     if (!hasIndependentSource(netlist)) return {AnalysisStatus::noSource, {}};
     AnalysisOutcome outcome = assembleMatrix(netlist, omega, matrix);
@@ -88,7 +88,7 @@ AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, 
     // The cause is looked for only once the system has failed, so every circuit that
     // solves is solved exactly as before. Only a node voltage may be read: a branch
     // current is no answer.
-    if (analysisNode > netlist.nodeCount || !eliminate(matrix, analysisNode)) return singularCause(netlist);
+    if (analysisNode > netlist.nodeCount || !eliminate(matrix, analysisNode, pivots)) return singularCause(netlist);
     const std::optional<NodeResponse> read = readAnalysisNode(matrix);
     if (!read) return singularCause(netlist);
     response = *read;

@@ -37,7 +37,8 @@ std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& matrix);
 // `response` is written only when the outcome is solved. A netlist without an
 // independent source is refused before anything is solved; a singular system comes
 // with its cause where the connections show one (singular_cause.h).
+// `pivots` as for eliminate.
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,
-                                 NodeResponse& response);
+                                 NodeResponse& response, std::vector<int>* pivots = nullptr);
 
 }  // namespace tirenka

@@ -30,8 +30,8 @@ ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments) {
     if (!netlist) return ExitStatus::analysisFailed;
     const Settings& settings = batch.settings;
     if (!landmarkRangeUsable(settings)) return analysisFailure(messageText(messageEntry::InvalidData));
-    ComplexMatrix matrix;
-    const LandmarkSearch search = findLandmarks(matrix, *netlist, settings);
+    SweepSolver solver;
+    const LandmarkSearch search = findLandmarks(solver, *netlist, settings);
     if (!search.landmarks) return analysisFailure(analysisMessage(search.outcome));
     const int node = nearestNode(settings.analysisNode);
     writeOutput(arguments.json ? landmarksJson(*search.landmarks, node, settings.quantity, settings.frequencyUnit)

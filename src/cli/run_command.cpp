@@ -42,8 +42,8 @@ ExitStatus solveCommandPoint(BatchCircuit& batch, double frequency, NodeResponse
     if (!specificFrequencyAccepted(frequency)) return analysisFailure(messageText(messageEntry::InvalidData));
     const std::optional<Netlist> netlist = analysisNetlist(batch);
     if (!netlist) return ExitStatus::analysisFailed;
-    ComplexMatrix matrix;
-    const AnalysisOutcome outcome = solveChosen(matrix, *netlist, batch.settings, frequency, response, delay);
+    SweepSolver solver;
+    const AnalysisOutcome outcome = solveChosen(solver, *netlist, batch.settings, frequency, response, delay);
     if (!outcome.solved()) return analysisFailure(analysisMessage(outcome));
     return ExitStatus::done;
 }

@@ -44,7 +44,7 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
                  const ResultsProgressCallback& progress, ResultsOutcome& outcome) {
     const double f1 = settings.initialFrequency, f2 = settings.finalFrequency, step = settings.frequencyStep;
     const double total = (f2 - f1) / step;
-    ComplexMatrix matrix;
+    SweepSolver solver;
     NodeResponse response;
     const bool withDelay = settings.phaseGraph == PhaseGraph::groupDelay;
     double delay = 0;
@@ -53,7 +53,7 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
         // lose the last point.
         const double f = f1 + static_cast<double>(k) * step;
         if (f > f2) return;
-        const AnalysisOutcome point = solveChosen(matrix, netlist, settings, f, response, withDelay ? &delay : nullptr);
+        const AnalysisOutcome point = solveChosen(solver, netlist, settings, f, response, withDelay ? &delay : nullptr);
         state.singularSystem = point.singularSystem();
         if (point.singularSystem()) {
             noteSingularPoint(outcome, f);

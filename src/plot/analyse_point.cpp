@@ -13,7 +13,7 @@ bool analysePoint(Context& ctx, int x, double f) {
     AnalysisStore& a = ctx.analysis;
     const bool delay = ctx.settings.phaseGraph == PhaseGraph::groupDelay;
     const AnalysisOutcome outcome =
-        solveChosen(a.matrix, a.netlist, ctx.settings, f, a.response, delay ? &column.delay : nullptr);
+        solveChosen(a.solver, a.netlist, ctx.settings, f, a.response, delay ? &column.delay : nullptr);
     ctx.state.singularSystem = outcome.singularMatrix();
     // A column without an answer is not valid: neither the cursor nor a redraw from the
     // table may read values that were never computed for it.

@@ -50,7 +50,7 @@ void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable) {
     if (!fromTable || !kept) {
         kept.reset();
         if (landmarkRangeUsable(ctx.settings))
-            kept = findLandmarks(ctx.analysis.matrix, ctx.analysis.netlist, ctx.settings).landmarks;
+            kept = findLandmarks(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings).landmarks;
     }
     if (!kept) return;
     platform::Painter& p = ctx.painter;

@@ -198,8 +198,8 @@ TEST(Landmarks, CircuitInTheSettingsUnit) {
         s.finalFrequency = 1e6;
         s.frequencyAxis = AxisScale::linear;
         ASSERT_TRUE(landmarkRangeUsable(s));
-        ComplexMatrix matrix;
-        const LandmarkSearch search = findLandmarks(matrix, rc, s);
+        SweepSolver solver;
+        const LandmarkSearch search = findLandmarks(solver, rc, s);
         ASSERT_TRUE(search.landmarks);
         EXPECT_EQ(search.landmarks->peak.frequency, 0);
         EXPECT_EQ(search.landmarks->peak.module, 1);

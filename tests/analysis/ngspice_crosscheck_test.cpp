@@ -45,14 +45,15 @@ void crossCheck(const Netlist& netlist, const SpiceSweep& sweep, const std::stri
     ASSERT_TRUE(run.ok) << run.log << "\n" << deck;
     ASSERT_GE(run.points.size(), 10u);
     EXPECT_GE(std::log10(run.points.back().frequency / run.points.front().frequency), minDecades);
-    ComplexMatrix matrix;
+    // A solver per node, so that each follows its node's sweep along one plan.
+    std::vector<SweepSolver> solvers(static_cast<size_t>(netlist.nodeCount) + 1);
     for (const SpicePoint& point : run.points) {
         for (int node = 1; node <= netlist.nodeCount; ++node) {
             const std::string vector = "v(" + std::to_string(node) + ")";
             ASSERT_TRUE(point.values.count(vector)) << vector << " missing\n" << deck;
             NodeResponse r;
-            const AnalysisOutcome outcome =
-                solvePoint(matrix, netlist, node, point.frequency, FrequencyUnit::hertz, r);
+            const AnalysisOutcome outcome = solvers[static_cast<size_t>(node)].solve(
+                netlist, {PlotQuantity::voltage, node, 1}, angularFrequency(point.frequency, FrequencyUnit::hertz), r);
             ASSERT_TRUE(outcome.solved()) << name << " at " << point.frequency << " Hz";
             expectAgreement(r, point.values.at(vector),
                             name + " node " + std::to_string(node) + " at " + std::to_string(point.frequency) + " Hz");
@@ -98,13 +99,13 @@ void crossCheckQuantity(const Netlist& netlist, const QuantityChoice& choice, co
     const SpiceRun run = runNgspice(deck, name);
     ASSERT_TRUE(run.ok) << run.log << "\n" << deck;
     const std::string n = "v(" + std::to_string(choice.node) + ")", r = "v(" + std::to_string(choice.reference) + ")";
-    ComplexMatrix matrix;
+    SweepSolver solver;
     for (const SpicePoint& point : run.points) {
         ASSERT_TRUE(point.values.count(n)) << n << " missing\n" << deck;
         Complex spice = point.values.at(n);
         if (choice.quantity == PlotQuantity::ratio) spice = complexDivide(spice, point.values.at(r));
         NodeResponse engine;
-        ASSERT_TRUE(solveQuantity(matrix, netlist, choice, point.frequency * 2 * M_PI, engine).solved())
+        ASSERT_TRUE(solver.solve(netlist, choice, point.frequency * 2 * M_PI, engine).solved())
             << name << " at " << point.frequency << " Hz";
         const double d = relativeDifference(engine, spice);
         const std::string where = name + " " + quantityLabel(choice) + " at " + std::to_string(point.frequency) + " Hz";
@@ -335,9 +336,11 @@ TEST(NgspiceCrossCheck, ListOfFrequenciesGivesOneAnalysisEach) {
     ASSERT_EQ(frequencies.size(), 3u);
     EXPECT_DOUBLE_EQ(frequencies[1], 159.15494309189535);
     for (const SpicePoint& p : run.points) {
-        ComplexMatrix m;
+        SweepSolver solver;
         NodeResponse r;
-        ASSERT_TRUE(solvePoint(m, netlist, 2, p.frequency, FrequencyUnit::hertz, r).solved());
+        ASSERT_TRUE(
+            solver.solve(netlist, {PlotQuantity::voltage, 2, 1}, angularFrequency(p.frequency, FrequencyUnit::hertz), r)
+                .solved());
         expectAgreement(r, p.values.at("v(2)"), "list point");
     }
 }

@@ -260,11 +260,17 @@ TEST(PointAnalysis, FrequencyUnitDecidesOmega) {
     EXPECT_EQ(angularFrequency(1000, FrequencyUnit::radiansPerSecond), 1000);
     NetlistBuilder b;
     b.add("R", {1, 2}, {1000}).add("C", {2, 0}, {1e-6}).add("V", {1, 0}, {1});
-    ComplexMatrix m;
+    const Netlist netlist = b.netlist();
+    SweepSolver solver;
     NodeResponse r;
-    ASSERT_TRUE(solvePoint(m, b.netlist(), 2.4, 1000, FrequencyUnit::radiansPerSecond, r).solved());
+    Settings s;
+    s.analysisNode = 2.4;
+    s.frequencyUnit = FrequencyUnit::radiansPerSecond;
+    ASSERT_TRUE(solveChosen(solver, netlist, s, 1000, r).solved());
     EXPECT_NEAR(r.phase, -45, 1e-12);
-    ASSERT_TRUE(solvePoint(m, b.netlist(), 1.5, 1000 / (2 * M_PI), FrequencyUnit::hertz, r).solved());
+    s.analysisNode = 1.5;
+    s.frequencyUnit = FrequencyUnit::hertz;
+    ASSERT_TRUE(solveChosen(solver, netlist, s, 1000 / (2 * M_PI), r).solved());
     EXPECT_NEAR(r.phase, -45, 1e-12) << "1.5 rounds away from zero, to node 2";
 }
 

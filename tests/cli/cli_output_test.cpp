@@ -109,9 +109,9 @@ TEST_P(CliSolve, IsOneResultsLineOfTheLibrary) {
     l.read(test::fileBytes(cliFixture(c.fixture)));
     const Netlist netlist = *numberedNetlist(l.circuit, l.state);
     const double f = std::stod(c.frequency);
-    ComplexMatrix matrix;
+    SweepSolver solver;
     NodeResponse response;
-    ASSERT_TRUE(solvePoint(matrix, netlist, l.settings.analysisNode, f, l.settings.frequencyUnit, response).solved());
+    ASSERT_TRUE(solveChosen(solver, netlist, l.settings, f, response).solved());
 
     const test::CliRun run = runCli({"solve", cliFixture(c.fixture), c.frequency});
     EXPECT_EQ(run.out, resultsDataLine(f, response) + "\r\n");

@@ -72,13 +72,13 @@ void solveAndTabulate(const Netlist& netlist, const Settings& settings) {
     const double frequencies[] = {settings.initialFrequency, settings.finalFrequency,
                                   (settings.initialFrequency + settings.finalFrequency) / 2,
                                   settings.specificFrequency, 0, 1};
-    ComplexMatrix matrix;
+    SweepSolver solver;
     std::string table = resultsHeaderLine(settings);
     int lines = 0;
     for (double f : frequencies) {
         NodeResponse response;
         double delay = 0;
-        const AnalysisOutcome outcome = solveChosen(matrix, netlist, settings, f, response, &delay);
+        const AnalysisOutcome outcome = solveChosen(solver, netlist, settings, f, response, &delay);
         if (outcome.solved() && lines++ < 4) table += resultsDataLine(f, response, delay);
     }
     table += resultsEndLine(settings.language);

@@ -8,6 +8,7 @@ namespace tirenka {
 void prepareNetlist(Context& ctx) {
     if (!analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) resetAnalysisNode(ctx);
     ctx.analysis.netlist = buildNetlist(ctx.circuit);
+    ctx.analysis.solver.forget();
 }
 
 }  // namespace tirenka

@@ -1,18 +1,18 @@
 #pragma once
 // The stores of the analysis that live for the whole run: the netlist built before each
-// run, the nodal system solved at each point, and the answer of the last solved point.
+// run, the solver of its points, and the answer of the last solved point.
 #include <optional>
 
-#include "analysis/complex_matrix.h"
 #include "analysis/netlist.h"
 #include "analysis/node_place.h"
 #include "analysis/solver.h"
+#include "analysis/sweep_solver.h"
 
 namespace tirenka {
 
 struct AnalysisStore {
     Netlist netlist;
-    ComplexMatrix matrix;
+    SweepSolver solver;
     NodeResponse response;
     // Where the analysis node was when an edit made the numbers out of date.
     std::optional<NodePlace> analysisNodePlace;

@@ -34,7 +34,7 @@ void showLandmarks(Context& ctx) {
         showInvalidData(ctx.gfx, language, MainDialogPlace.x, MainDialogPlace.y, true);
         return;
     }
-    const LandmarkSearch search = findLandmarks(ctx.analysis.matrix, ctx.analysis.netlist, ctx.settings);
+    const LandmarkSearch search = findLandmarks(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings);
     if (!search.landmarks) {
         showAnalysisFailure(ctx.gfx, language, search.outcome);
         return;
