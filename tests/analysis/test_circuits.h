@@ -43,4 +43,11 @@ private:
     Netlist netlist_;
 };
 
+// A circuit of every element kind or arrangement, each with a title fit for a test name.
+struct ReferenceCircuit {
+    const char* title;
+    Netlist (*netlist)();
+};
+const std::vector<ReferenceCircuit>& referenceCircuits();
+
 }  // namespace tirenka::test
