@@ -149,7 +149,7 @@ void placeVaryingTerms(SolvePlan& plan, const Netlist& netlist, double omega) {
         if (v.count == 0) continue;
         plan.varying.push_back({e, static_cast<int>(plan.terms.size()), v.count});
         for (int j = 0; j < v.count; ++j) {
-            PlannedTerm t{isNonZero(v.term[static_cast<size_t>(j)].value), size(plan.termCells), 0};
+            PlannedTerm t{isNonZero(v.term[static_cast<size_t>(j)].value), static_cast<int>(plan.termCells.size()), 0};
             for (; next < plan.stamps.size() && plan.stamps[next].entry <= e; ++next) {
                 const StampCell& cell = plan.stamps[next];
                 if (cell.entry < e || cell.constant()) continue;
