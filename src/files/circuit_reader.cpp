@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "core/text_to_real.h"
@@ -157,9 +156,9 @@ LoadResult loadCircuitFile(const std::string& path, Circuit& circuit, Settings& 
                            ProgramState& state, CircuitReadHost& host) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return {LoadOutcome::NotOpened, LoadStop::none};
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<FileBytes> file = readFileBytes(path);
     if (!file) return {LoadOutcome::NotOpened, LoadStop::none};
-    return CircuitReader(file, circuit, settings, state, host).read();
+    return CircuitReader(*file, circuit, settings, state, host).read();
 }
 
 }  // namespace tirenka

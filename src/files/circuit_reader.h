@@ -1,12 +1,12 @@
 #pragma once
 // Reading a circuit file into the Circuit and the Settings, token by token, lines of
 // elements and of settings in any order.
-#include <istream>
 #include <string>
 #include <string_view>
 
 #include "circuit/circuit.h"
 #include "files/circuit_read_host.h"
+#include "files/whole_file.h"
 #include "files/text_stream.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -28,9 +28,10 @@ enum class ElementLine { stored, storedWithInvalidParameter, unknownType, circui
 
 class CircuitReader {
 public:
-    CircuitReader(std::istream& in, Circuit& circuit, Settings& settings, ProgramState& state,
+    // `file` must outlive the reader.
+    CircuitReader(const FileBytes& file, Circuit& circuit, Settings& settings, ProgramState& state,
                   CircuitReadHost& host)
-        : in_(in), circuit_(circuit), settings_(settings), state_(state), host_(host) {}
+        : in_(file.bytes, file.readError), circuit_(circuit), settings_(settings), state_(state), host_(host) {}
 
     // Replaces the Circuit with the file's elements; settings change as their lines come.
     LoadResult read();

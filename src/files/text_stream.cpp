@@ -2,10 +2,7 @@
 
 namespace tirenka {
 
-bool TextStream::atEnd() {
-    const auto next = in_.peek();
-    return next == std::istream::traits_type::eof() || next == EndOfFileMark;
-}
+bool TextStream::atEnd() { return next_ >= data_.size() || data_[next_] == EndOfFileMark; }
 
 bool TextStream::atLineEnd() {
     if (atEnd()) return false;
@@ -13,11 +10,11 @@ bool TextStream::atLineEnd() {
     return next == CarriageReturn || (next == LineFeed && previous_ != CarriageReturn);
 }
 
-unsigned char TextStream::peek() { return static_cast<unsigned char>(in_.peek()); }
+unsigned char TextStream::peek() { return static_cast<unsigned char>(data_[next_]); }
 
 unsigned char TextStream::get() {
     const bool lineBreak = atLineEnd();
-    const auto c = static_cast<unsigned char>(in_.get());
+    const auto c = static_cast<unsigned char>(data_[next_++]);
     if (lineBreak) ++lineBreaks_;
     previous_ = c;
     return c;

@@ -1,8 +1,7 @@
 #pragma once
 // Character-by-character reading of a circuit file, with the file's notions of line
 // end and end of file.
-#include <istream>
-#include <string>
+#include <string_view>
 
 namespace tirenka {
 
@@ -12,7 +11,8 @@ inline constexpr char EndOfFileMark = 26;  // Ctrl-Z ends the file wherever it s
 
 class TextStream {
 public:
-    explicit TextStream(std::istream& in) : in_(in) {}
+    // `readError`: the data stops where reading the file failed.
+    TextStream(std::string_view data, bool readError) : data_(data), readError_(readError) {}
 
     // No character is left: the end of the data, a byte 26, or a read error.
     bool atEnd();
@@ -22,8 +22,8 @@ public:
     unsigned char peek();
     unsigned char get();
 
-    // The data could not be read to its end.
-    bool readError() const { return in_.bad(); }
+    // The data could not be read to its end, and the reading came to where it stops.
+    bool readError() const { return readError_ && next_ >= data_.size(); }
     // 1-based line of the next unread character.
     int lineNumber() const { return lineBreaks_ + 1; }
 
@@ -31,7 +31,9 @@ public:
     void skipRestOfLine();  // up to, not including, the next line end
 
 private:
-    std::istream& in_;
+    std::string_view data_;
+    bool readError_;
+    size_t next_ = 0;
     int previous_ = -1;  // the last character taken, -1 before the first
     int lineBreaks_ = 0;
 };

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
-#include <streambuf>
 #include <string>
 
 #include "files/circuit_reader.h"
@@ -87,28 +85,20 @@ TEST(CircuitLoad, TheSevenHundredAndFirstStopsTheLoad) {
     }
 }
 
-// Gives its bytes, then fails as a disk does.
-class FailingBuffer : public std::streambuf {
-public:
-    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes)) {
-        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-    }
-
-protected:
-    int_type underflow() override { throw std::ios_base::failure("read error"); }
-
-private:
-    std::string bytes_;
-};
-
 TEST(CircuitLoad, AReadErrorStopsTheLoadWithWhatWasRead) {
-    FailingBuffer buffer("R1 1 2 5\r\nC1 3 4 5\r\nL1 5");
-    std::istream in(&buffer);
+    // What a failing disk leaves: the bytes before the failure.
+    const FileBytes failed{"R1 1 2 5\r\nC1 3 4 5\r\nL1 5", true};
     Loaded l;
-    const LoadResult result = CircuitReader(in, l.circuit, l.settings, l.state, l.host).read();
+    const LoadResult result = CircuitReader(failed, l.circuit, l.settings, l.state, l.host).read();
     EXPECT_EQ(result.outcome, LoadOutcome::Stopped);
     EXPECT_EQ(result.stop, LoadStop::readError);
     EXPECT_EQ(elementNames(l.circuit), (std::vector<std::string>{"R1", "C1", "L1"}));
+    // A read that fails: a folder opens, but gives no bytes.
+    const std::string folder = test::outputPath("files/a-folder");
+    std::filesystem::create_directories(folder);
+    const std::optional<FileBytes> bytes = readFileBytes(folder);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->readError);
 }
 
 TEST(CircuitLoad, AFileThatCannotBeOpenedChangesNothing) {

@@ -156,8 +156,8 @@ TEST(SettingsLines, ToolbarKeywordsGoThroughTheHost) {
     ProgramState state;
     Choices host(settings, state);
     Circuit circuit;
-    std::istringstream in("!LN\r\n!RAD/S\r\n!VOLT\r\n!GRID-OFF\r\n!dB\r\n!HZ\r\n!LG\r\n");
-    CircuitReader(in, circuit, settings, state, host).read();
+    const FileBytes file{"!LN\r\n!RAD/S\r\n!VOLT\r\n!GRID-OFF\r\n!dB\r\n!HZ\r\n!LG\r\n"};
+    CircuitReader(file, circuit, settings, state, host).read();
     EXPECT_EQ(host.seen, "Ln;Rd;Vt;dB;Hz;Lg;");
     EXPECT_FALSE(settings.showGrid);
 }

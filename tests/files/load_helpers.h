@@ -34,8 +34,8 @@ struct Loaded {
 
     // Reads `bytes` over whatever the state holds already.
     void read(const std::string& bytes) {
-        std::istringstream in(bytes);
-        result = CircuitReader(in, circuit, settings, state, host).read();
+        const FileBytes file{bytes};
+        result = CircuitReader(file, circuit, settings, state, host).read();
     }
 };
 

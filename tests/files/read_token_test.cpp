@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,7 @@ class ReadTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(ReadTokenTest, GivesTheTokensAndStopsWhereTheLineEnds) {
     const TokenCase& c = GetParam();
-    std::istringstream in(c.bytes);
-    TextStream stream(in);
+    TextStream stream(c.bytes, false);
     std::vector<std::string> tokens;
     for (int i = 0; i < c.calls; ++i) tokens.push_back(readToken(stream));
     EXPECT_EQ(tokens, c.tokens);
@@ -51,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ReadToken, CutsLongTokensAndConsumesThemWhole) {
-    std::istringstream in(std::string(300, 'x') + " next");
-    TextStream stream(in);
+    const std::string bytes = std::string(300, 'x') + " next";
+    TextStream stream(bytes, false);
     EXPECT_EQ(readToken(stream), std::string(TokenMax, 'x'));
     EXPECT_EQ(readToken(stream), "next");
 }

@@ -36,9 +36,9 @@ struct Loaded {
 };
 
 void read(const std::string& bytes, Loaded& loaded) {
-    std::istringstream in(bytes);
+    const FileBytes file{bytes};
     QuietReadHost host(loaded.settings, loaded.state);
-    loaded.result = CircuitReader(in, loaded.circuit, loaded.settings, loaded.state, host).read();
+    loaded.result = CircuitReader(file, loaded.circuit, loaded.settings, loaded.state, host).read();
 }
 
 // A number ngspice cannot use, past each line's first word (an element's name, which a
