@@ -1,36 +1,42 @@
 #!/usr/bin/env bash
-# Times the 551-point sweep of the 38-node ladder as a whole process: the engine
-# (tirenka_sweep_process) against ngspice's AC analysis of the exported netlist on the
-# same points. Prints the mean wall time of each and the ratio.
+# Times a 551-point sweep of the 38-node benchmark ladder as a whole process: the batch
+# tool writing its results file (tirenka-cli results) against ngspice's AC analysis of
+# the netlist the batch tool exports for the same circuit and points. Prints the mean
+# wall and processor time of each and the ratio.
 # Usage: bench/engine_vs_ngspice.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-20}
-engine="$build/bench/tirenka_sweep_process"
-[ -x "$engine" ] || { echo "build the target tirenka_sweep_process in $build first" >&2; exit 2; }
+cli="$build/tirenka-cli"
+ladder="$build/bench/tirenka_ladder_file"
+timer="$build/bench/tirenka_process_timer"
+for program in "$cli" "$ladder" "$timer"; do
+    [ -x "$program" ] || { echo "build $program first" >&2; exit 2; }
+done
 command -v ngspice >/dev/null || { echo "ngspice is not installed" >&2; exit 2; }
 
-deck=$(mktemp --suffix=.cir)
-trap 'rm -f "$deck"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+circuit="$work/ladder.cir"
+deck="$work/ladder.spice"
+"$ladder" >"$circuit"
+node=$(sed -n 's/^!NO *//p' "$circuit" | tr -d '\r')
 # ngspice runs an analysis in batch mode only when asked for output: the analysis
-# node's module and phase, as the plot takes them.
-"$engine" --spice | sed 's/^\.end$/.print ac vm(38) vp(38)\n.end/' >"$deck"
+# node's module and phase, as the results file gives them.
+"$cli" spice "$circuit" | sed "s/^\.end\r\?\$/.print ac vm($node) vp($node)\n.end/" >"$deck"
 # One run each first: both must succeed, and the warm-up keeps disk caches out of it.
-"$engine" >/dev/null
-ngspice -b "$deck" >/dev/null 2>&1
+[ "$("$cli" results "$circuit" | wc -l)" -eq 556 ] || { echo "the results file has not 551 points" >&2; exit 1; }
+ngspice -b "$deck" >"$work/ngspice.out" 2>&1
+grep -q "^550\s" "$work/ngspice.out" || { echo "ngspice did not print its 551 points" >&2; exit 1; }
 
 # Mean wall time and processor time (user + system) of a command over $runs runs, in
 # microseconds. Processor time stays meaningful on a machine that others load too.
-measure() {
-    local TIMEFORMAT='%R %U %S' i
-    { time for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1; done; } 2>&1 |
-        awk -v n="$runs" '{ printf "%d %d", $1 * 1e6 / n, ($2 + $3) * 1e6 / n }'
-}
+measure() { "$timer" "$runs" "$@"; }
 
-read -r engine_wall engine_cpu <<<"$(measure "$engine")"
+read -r cli_wall cli_cpu <<<"$(measure "$cli" results "$circuit")"
 read -r ngspice_wall ngspice_cpu <<<"$(measure ngspice -b "$deck")"
-echo "551-point sweep of a 38-node ladder, mean of $runs whole-process runs (wall / processor):"
-echo "  engine : ${engine_wall} us / ${engine_cpu} us"
-echo "  ngspice: ${ngspice_wall} us / ${ngspice_cpu} us"
-awk -v ew="$engine_wall" -v ec="$engine_cpu" -v nw="$ngspice_wall" -v nc="$ngspice_cpu" \
-    'BEGIN { printf "  engine is %.1f times faster (wall), %.1f times (processor)\n", nw / ew, nc / (ec > 0 ? ec : 1) }'
+echo "551-point sweep of the 38-node ladder, mean of $runs whole-process runs (wall / processor):"
+echo "  tirenka-cli results: ${cli_wall} us / ${cli_cpu} us"
+echo "  ngspice            : ${ngspice_wall} us / ${ngspice_cpu} us"
+awk -v ew="$cli_wall" -v ec="$cli_cpu" -v nw="$ngspice_wall" -v nc="$ngspice_cpu" \
+    'BEGIN { printf "  tirenka-cli is %.1f times faster (wall), %.1f times (processor)\n", nw / ew, nc / (ec > 0 ? ec : 1) }'

@@ -3,6 +3,7 @@
 // a person expects, although the nearest double lies just below 2.675.
 #include "core/number_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,17 +12,19 @@
 namespace tirenka {
 namespace {
 
-// |value| = 0.d1 d2 d3 ... x 10^pointPos; no digits at all is zero.
+// |value| = 0.d1 d2 d3 ... x 10^pointPos; no digits at all is zero. The digits stay in
+// the struct: a results file writes thousands of numbers.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::array<char, 24> digits{};  // a double's shortest form has at most 17
+    int count = 0;
     int pointPos = 0;
 
-    bool isZero() const { return digits.empty(); }
+    bool isZero() const { return count == 0; }
     char digit(int i) const {  // '0' outside the stored digits
-        const bool stored = i >= 0 && i < static_cast<int>(digits.size());
-        return stored ? digits[static_cast<size_t>(i)] : '0';
+        return i >= 0 && i < count ? digits[static_cast<size_t>(i)] : '0';
     }
+    std::string_view text() const { return {digits.data(), static_cast<size_t>(count)}; }
 };
 
 Decimal shortestDecimal(double value) {
@@ -34,7 +37,7 @@ Decimal shortestDecimal(double value) {
     const std::string_view form(text, static_cast<size_t>(written.ptr - text));  // d.ddde+XX
     const size_t e = form.find('e');
     for (char c : form.substr(0, e)) {
-        if (c != '.') d.digits += c;
+        if (c != '.') d.digits[static_cast<size_t>(d.count++)] = c;
     }
     const bool negativeExponent = form[e + 1] == '-';
     int exponent = 0;
@@ -45,18 +48,19 @@ Decimal shortestDecimal(double value) {
 
 // Keeps the first `count` digits, rounding half away from zero; count may be 0 or less.
 void keepDigits(Decimal& d, int count) {
-    if (count >= static_cast<int>(d.digits.size())) return;
+    if (count >= d.count) return;
     const bool up = count >= 0 && d.digit(count) >= '5';
-    d.digits.resize(static_cast<size_t>(count < 0 ? 0 : count));
+    d.count = count < 0 ? 0 : count;
     if (!up) return;
-    for (size_t i = d.digits.size(); i-- > 0;) {
+    for (size_t i = static_cast<size_t>(d.count); i-- > 0;) {
         if (d.digits[i] != '9') {
             ++d.digits[i];
             return;
         }
         d.digits[i] = '0';
     }
-    d.digits = "1";  // all nines (or nothing kept) carry into a new leading digit
+    d.digits[0] = '1';  // all nines (or nothing kept) carry into a new leading digit
+    d.count = 1;
     ++d.pointPos;
 }
 
@@ -68,7 +72,9 @@ std::string nonFiniteWord(double value) {
 
 // Whether the decimal names a finite double: rounding up can carry it past the largest.
 bool readsBackFinite(const Decimal& d) {
-    const std::string text = "0." + d.digits + "e" + std::to_string(d.pointPos);
+    // Below 10^308 every decimal is less than the largest double.
+    if (d.pointPos <= std::numeric_limits<double>::max_exponent10) return true;
+    const std::string text = "0." + std::string(d.text()) + "e" + std::to_string(d.pointPos);
     double read = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
     return result.ec == std::errc();
@@ -81,7 +87,7 @@ Decimal keptDigits(double value, int count) {
     Decimal rounded = d;
     keepDigits(rounded, count);
     if (readsBackFinite(rounded)) return rounded;
-    if (static_cast<int>(d.digits.size()) > count) d.digits.resize(static_cast<size_t>(count));
+    if (d.count > count) d.count = count;
     return d;
 }
 
@@ -102,7 +108,9 @@ std::string formatScientific(double value, int fraction) {
     }
     const Decimal d = keptDigits(value, fraction + 1);
     const int exponent = d.isZero() ? 0 : d.pointPos - 1;
-    std::string text(1, d.negative && !d.isZero() ? '-' : ' ');
+    std::string text;
+    text.reserve(static_cast<size_t>(width) + 1);
+    text += d.negative && !d.isZero() ? '-' : ' ';
     text += d.digit(0);
     text += '.';
     for (int i = 1; i <= fraction; ++i) text += d.digit(i);
