@@ -31,6 +31,7 @@ public:
         for (int i = 0; i <= n_; ++i) at[static_cast<size_t>(i)] = i;
         for (int k = n_; k >= 1; --k) step(at, k, pivots[static_cast<size_t>(n_ - k)]);
         for (int i = 1; i <= n_; ++i) addRow(at[static_cast<size_t>(i)], i);
+        hurryNextPivots();
     }
 
 private:
@@ -80,6 +81,20 @@ private:
             for (int c = 0; c < s.sourceCount; ++c)
                 plan_.destinations.push_back(ensure(row, plan_.sourceColumns[static_cast<size_t>(s.sources + c)]));
             ++s.targetCount;
+        }
+    }
+
+    // The row that gives the next step its pivot is eliminated first in each step: the
+    // next step waits for it and not for the others. The order of the rows of one step
+    // changes no digit.
+    void hurryNextPivots() {
+        for (size_t i = 0; i + 1 < plan_.steps.size(); ++i) {
+            const PlanStep& s = plan_.steps[i];
+            const auto first = plan_.targets.begin() + s.targets;
+            const auto next = std::find_if(first, first + s.targetCount, [&](const PlanTarget& t) {
+                return t.row == plan_.steps[i + 1].pivotRow;
+            });
+            if (next != first + s.targetCount) std::rotate(first, next, next + 1);
         }
     }
 
