@@ -1,7 +1,8 @@
 // Solver speed on the 38-node ladder: one point searched as a single solve is, one point
 // along the sweep's plan, and the plot's whole sweep (planning included), plain and with
-// the group delay. Then the time a point takes against the node count, for the ladder
-// and for a two-dimensional RC mesh, whose elimination fills in.
+// the group delay (a second substitution and the derivative's product a point). Then the
+// time a point takes against the node count, for the ladder and for a two-dimensional
+// RC mesh, whose elimination fills in.
 #include <benchmark/benchmark.h>
 
 #include "analysis/point_analysis.h"
