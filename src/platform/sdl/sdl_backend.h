@@ -10,8 +10,8 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
-#include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/frame_pacer.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window.h"
 

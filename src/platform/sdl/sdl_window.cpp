@@ -4,13 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/video_drivers.h"
 
 namespace tirenka::platform {
 
 namespace {
-constexpr uint32_t Black = 0xff000000u;
 
 int desktopScale() {
     SDL_Rect usable{};
@@ -27,7 +25,7 @@ Point rescaled(Point p, Point from, Point to) {
 
 }  // namespace
 
-SdlWindow::SdlWindow() : composite_(static_cast<std::size_t>(Screen::Width) * Screen::Height, Black) {}
+SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -71,7 +69,7 @@ void SdlWindow::show(const Screen& screen, std::optional<Point> arrow) {
     bool whole = stale_ || surface->w != outputShape_.x || surface->h != outputShape_.y;
     outputShape_ = Point{surface->w, surface->h};
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
-    Box target = draw(surface, compose(screen, arrow, whole));
+    Box target = draw(surface, composer_.compose(screen, arrow, whole));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) target = Box{0, 0, surface->w - 1, surface->h - 1};
     if (!target.empty()) {
@@ -79,24 +77,6 @@ void SdlWindow::show(const Screen& screen, std::optional<Point> arrow) {
         SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
     stale_ = false;
-}
-
-// Brings the screen-sized picture up to date; returns what changed in it.
-Damage SdlWindow::compose(const Screen& screen, std::optional<Point> arrow, bool whole) {
-    Damage damage;
-    frame_.update(screen, damage);
-    auto arrowBox = [](Point at) { return Box{at.x, at.y, at.x + ArrowWidth - 1, at.y + ArrowHeight - 1}; };
-    if (shownArrow_) damage.add(arrowBox(*shownArrow_));
-    if (arrow) damage.add(arrowBox(*arrow));
-    if (whole) damage.addAll();
-    FrameView source = frame_.view(), composite{composite_.data()};
-    for (int y = damage.bounds().y1; y <= damage.bounds().y2; ++y) {
-        const Box& span = damage.row(y);
-        if (!span.empty()) std::copy(&source.at(span.x1, y), &source.at(span.x2, y) + 1, &composite.at(span.x1, y));
-    }
-    if (arrow) drawArrow(composite, arrow->x, arrow->y);
-    shownArrow_ = arrow;
-    return damage;
 }
 
 // Scales what changed into the locked surface; returns the surface box drawn. Surfaces
@@ -109,7 +89,7 @@ Box SdlWindow::draw(SDL_Surface* surface, const Damage& damage) {
     FrameView output = direct ? FrameView{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
                                           surface->pitch / static_cast<int>(sizeof(uint32_t))}
                               : FrameView{output_.data(), surface->w, surface->h, surface->w};
-    FrameView composite{composite_.data()};
+    FrameView composite = composer_.picture();
     for (int y = damage.bounds().y1; y <= damage.bounds().y2; ++y)
         scaleBox(composite, damage.row(y), box.scale, box.left, box.top, output);
     Box target = scaled(damage.bounds(), box.scale, box.left, box.top).clippedTo(surface->w, surface->h);

@@ -10,9 +10,9 @@
 #include <SDL_video.h>
 
 #include "platform/screen.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/screen_frame.h"
+#include "platform/frame.h"
+#include "platform/frame_composer.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/video_drivers.h"
 
 namespace tirenka::platform {
@@ -46,17 +46,14 @@ private:
     Point windowSize() const;  // in window units
     Point windowToOutput(Point window) const;
     Point outputToWindow(Point output) const;
-    Damage compose(const Screen& screen, std::optional<Point> arrow, bool whole);
     Box draw(SDL_Surface* surface, const Damage& damage);
 
     SDL_Window* window_ = nullptr;
     bool initialised_ = false;
     bool stale_ = true;
-    ScreenFrame frame_;
-    std::vector<uint32_t> composite_;  // the screen with the arrow, 640 x 480
+    FrameComposer composer_;
     std::vector<uint32_t> output_;     // the window's picture when its surface needs converting
     Point outputShape_;
-    std::optional<Point> shownArrow_;
 };
 
 }  // namespace tirenka::platform

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/frame_pacer.h"
+#include "platform/frame_pacer.h"
 #include "platform/sdl/square_wave.h"
 
 namespace tirenka::platform {

@@ -1,12 +1,12 @@
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/pointer_arrow.h"
-#include "platform/sdl/screen_frame.h"
+#include "platform/letterbox.h"
+#include "platform/pointer_arrow.h"
+#include "platform/screen_frame.h"
 
 namespace tirenka::platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own pointer: a white arrow with a black outline, its tip at the pointer
 // position. It is drawn into the presented frame only, never into screen memory.
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 namespace tirenka::platform {
 

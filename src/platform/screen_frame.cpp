@@ -1,4 +1,4 @@
-#include "platform/sdl/screen_frame.h"
+#include "platform/screen_frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/screen.h"
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 namespace tirenka::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 #include <algorithm>
 
