@@ -3,8 +3,8 @@
 # Layers, lowest first: platform and core (settings, state, texts, code page 860,
 # numbers as text), which do not see each other; the engine (circuit, analysis) and the
 # toolkit, which do not see each other either; the features (the ui folders, plot,
-# files, shell); the front ends (app, cli). The window backend and the font generator
-# under platform/ also use core's code page 860.
+# files, shell); the front ends (app, cli, web). The keys, the window and browser
+# backends and the font generator under platform/ also use core's code page 860.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -15,13 +15,15 @@ features="circuit/ui analysis/ui plot files shell"
 allowed() {
     case "$1" in
         platform) echo "platform" ;;
-        platform/sdl | platform/tools) echo "platform core $1" ;;  # code page 860 for keys and fonts
+        platform/input | platform/tools) echo "platform core $1" ;;  # code page 860 for keys and fonts
+        platform/sdl | platform/web) echo "platform core platform/input $1" ;;
         core) echo "core" ;;
         circuit) echo "core circuit" ;;
         analysis) echo "$engine" ;;
         toolkit) echo "platform core toolkit" ;;
         circuit/ui | analysis/ui | plot | files | shell) echo "$lower $features" ;;
         app) echo "$lower $features platform/sdl app" ;;
+        web) echo "$lower $features platform/web web" ;;
         cli) echo "$lower $features cli" ;;
         *) echo "" ;;
     esac

@@ -5,7 +5,7 @@
 
 #include <SDL_keycode.h>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace tirenka::platform {
 
