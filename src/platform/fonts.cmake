@@ -1,5 +1,11 @@
 # Fonts of the platform layer: font 0 generated at build time from a console font,
 # font 3 read at start-up through libhersheyfont.
+if(EMSCRIPTEN)
+  # The generator runs natively: scripts/web.sh makes the source before this build.
+  target_sources(tirenka_platform PRIVATE ${TIRENKA_FONT8X8_SOURCE})
+  return()
+endif()
+
 find_package(ZLIB REQUIRED)
 
 set(TIRENKA_CONSOLE_FONT /usr/share/consolefonts/Lat15-VGA8.psf.gz CACHE FILEPATH

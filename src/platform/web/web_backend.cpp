@@ -1,0 +1,190 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/dom_keys.h"
+
+namespace tirenka::platform {
+
+namespace {
+
+constexpr const char* Canvas = "#screen";
+
+// The picture's 0xAARRGGBB words into the canvas, whose pixels are R, G, B, A bytes.
+EM_JS(void, showPicture, (const uint32_t* pixels, int width, int height), {
+    const canvas = document.getElementById('screen');
+    if (!Module.screenImage) Module.screenImage = canvas.getContext('2d').createImageData(width, height);
+    const image = Module.screenImage;
+    const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    const bytes = image.data;
+    for (let i = 0, j = 0; i < words.length; ++i, j += 4) {
+        const w = words[i];
+        bytes[j] = (w >>> 16) & 255;
+        bytes[j + 1] = (w >>> 8) & 255;
+        bytes[j + 2] = w & 255;
+        bytes[j + 3] = 255;
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+});
+
+EM_JS(void, playTone, (int hertz, int milliseconds), {
+    try {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        const audio = Module.audio || (Module.audio = new Context());
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = 'square';
+        oscillator.frequency.value = hertz;
+        gain.gain.value = 0.05;
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.start();
+        oscillator.stop(audio.currentTime + milliseconds / 1000);
+    } catch (e) {
+        // A page without sound stays silent.
+    }
+});
+
+unsigned buttonBit(unsigned short button) {
+    switch (button) {
+        case 0: return 1;
+        case 2: return 2;
+        default: return 0;
+    }
+}
+
+WebBackend& backendOf(void* data) { return *static_cast<WebBackend*>(data); }
+
+void follow(WebBackend& backend, const EmscriptenMouseEvent& e) {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(Canvas, &width, &height);
+    backend.pointerMovedTo(e.targetX, e.targetY, width, height);
+}
+
+EM_BOOL onMove(int, const EmscriptenMouseEvent* e, void* data) {
+    follow(backendOf(data), *e);
+    return EM_TRUE;
+}
+
+EM_BOOL onDown(int, const EmscriptenMouseEvent* e, void* data) {
+    follow(backendOf(data), *e);
+    backendOf(data).buttonsPressed(buttonBit(e->button));
+    return EM_TRUE;
+}
+
+EM_BOOL onUp(int, const EmscriptenMouseEvent* e, void* data) {
+    follow(backendOf(data), *e);
+    backendOf(data).buttonsReleased(buttonBit(e->button));
+    return EM_TRUE;
+}
+
+// A release outside the canvas, or after the page lost the focus, never arrives here.
+EM_BOOL onLeave(int, const EmscriptenMouseEvent*, void* data) {
+    backendOf(data).buttonsReleased(3);
+    return EM_FALSE;
+}
+
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
+    const std::vector<int> codes =
+        codesForDomKey({e->key, e->ctrlKey != 0, e->shiftKey != 0, e->altKey != 0, e->metaKey != 0});
+    backendOf(data).keysTyped(codes);
+    return codes.empty() ? EM_FALSE : EM_TRUE;
+}
+
+}  // namespace
+
+bool WebBackend::open(std::string&) {
+    emscripten_set_canvas_element_size(Canvas, Screen::Width, Screen::Height);
+    emscripten_set_mousemove_callback(Canvas, this, EM_TRUE, onMove);
+    emscripten_set_mousedown_callback(Canvas, this, EM_TRUE, onDown);
+    emscripten_set_mouseup_callback(Canvas, this, EM_TRUE, onUp);
+    emscripten_set_mouseleave_callback(Canvas, this, EM_TRUE, onLeave);
+    emscripten_set_keydown_callback(Canvas, this, EM_TRUE, onKey);
+    return true;
+}
+
+// The page's events are delivered, and the canvas painted, only while the program
+// sleeps.
+void WebBackend::yieldToPage(uint64_t milliseconds) {
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    lastYield_ = millis();
+}
+
+MouseReading WebBackend::readMouse() {
+    if (keys_.empty() && screen_.version() == polledVersion_) {
+        // A frame held back by the pacer is shown as soon as it may be.
+        const uint64_t now = millis();
+        yieldToPage(presentPending() ? std::min<uint64_t>(pacer_.wait(now), IdleWaitMs) : IdleWaitMs);
+    }
+    presentIfDue();
+    polledVersion_ = screen_.version();
+    return MouseReading{pointer_.x, pointer_.y, buttons_.poll()};
+}
+
+void WebBackend::pointerMovedTo(double x, double y, double shownWidth, double shownHeight) {
+    if (shownWidth <= 0 || shownHeight <= 0) return;
+    pointer_ = clampToLimits(Point{static_cast<int>(std::floor(x * Screen::Width / shownWidth)),
+                                   static_cast<int>(std::floor(y * Screen::Height / shownHeight))});
+}
+
+Point WebBackend::clampToLimits(Point point) const {
+    return Point{std::clamp(point.x, limitLow_.x, limitHigh_.x), std::clamp(point.y, limitLow_.y, limitHigh_.y)};
+}
+
+void WebBackend::setMousePosition(int x, int y) { pointer_ = clampToLimits(Point{x, y}); }
+
+void WebBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
+    limitLow_ = Point{std::min(x1, x2), std::min(y1, y2)};
+    limitHigh_ = Point{std::max(x1, x2), std::max(y1, y2)};
+    setMousePosition(pointer_.x, pointer_.y);
+}
+
+// A loop that only asks for keys still lets the page deliver them.
+bool WebBackend::keyAvailable() {
+    if (keys_.empty()) {
+        presentIfDue();
+        if (millis() >= lastYield_ + FramePacer::IntervalMs) yieldToPage(0);
+    }
+    return !keys_.empty();
+}
+
+int WebBackend::readKey() {
+    if (keys_.empty()) return -1;
+    const int code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+void WebBackend::beep(int hertz, int milliseconds) { playTone(hertz, milliseconds); }
+
+uint64_t WebBackend::millis() { return static_cast<uint64_t>(emscripten_get_now()); }
+
+bool WebBackend::presentPending() const {
+    if (!everShown_ || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
+    return pointerVisible_ && (shown_.at.x != pointer_.x || shown_.at.y != pointer_.y);
+}
+
+void WebBackend::presentIfDue() {
+    if (presentPending() && pacer_.due(millis())) presentNow();
+}
+
+void WebBackend::present() {
+    if (presentPending()) presentNow();
+}
+
+// Shown, and handed to the browser at once, so that a long computation that polls
+// shows its progress.
+void WebBackend::presentNow() {
+    composer_.compose(screen_, pointerVisible_ ? std::optional<Point>(pointer_) : std::nullopt, !everShown_);
+    showPicture(composer_.picture().pixels, Screen::Width, Screen::Height);
+    shown_ = Shown{screen_.version(), pointerVisible_, pointer_};
+    everShown_ = true;
+    pacer_.presented(millis());
+    yieldToPage(0);
+}
+
+}  // namespace tirenka::platform

@@ -1,0 +1,73 @@
+#pragma once
+// The backend of the program in a web page, on emscripten's HTML5 API: the screen is
+// shown in the canvas #screen through the palette, the pointer and keys come from that
+// canvas, the beep from Web Audio. The program's polling loops stay as they are: a poll
+// that finds nothing to do sleeps, which with ASYNCIFY hands the page back to the
+// browser, so a waiting page costs almost nothing.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/button_latch.h"
+#include "platform/frame_composer.h"
+#include "platform/frame_pacer.h"
+#include "platform/letterbox.h"
+
+namespace tirenka::platform {
+
+class WebBackend : public Backend {
+public:
+    static constexpr int IdleWaitMs = 10;
+
+    explicit WebBackend(const Screen& screen) : screen_(screen) {}
+
+    bool open(std::string& reason) override;
+    MouseReading readMouse() override;
+    void setMousePosition(int x, int y) override;
+    void setMouseLimits(int x1, int y1, int x2, int y2) override;
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
+    bool keyAvailable() override;
+    int readKey() override;
+    void beep(int hertz, int milliseconds) override;
+    uint64_t millis() override;
+    void present() override;
+    bool closeRequested() override { return false; }  // a page is closed by the browser
+    void clearCloseRequest() override {}
+
+    // From the page's events: a position in the canvas's own pixels of its shown size.
+    void pointerMovedTo(double x, double y, double shownWidth, double shownHeight);
+    void buttonsPressed(unsigned bits) { buttons_.press(bits); }
+    void buttonsReleased(unsigned bits) { buttons_.release(bits); }
+    void keysTyped(const std::vector<int>& codes) { keys_.insert(keys_.end(), codes.begin(), codes.end()); }
+
+private:
+    struct Shown {
+        uint64_t version = 0;
+        bool arrow = false;
+        Point at;
+    };
+
+    void yieldToPage(uint64_t milliseconds);
+    Point clampToLimits(Point point) const;
+    bool presentPending() const;
+    void presentIfDue();
+    void presentNow();
+
+    const Screen& screen_;
+    FrameComposer composer_;
+    ButtonLatch buttons_;
+    std::deque<int> keys_;
+    FramePacer pacer_;
+    Shown shown_;
+    bool everShown_ = false;
+    uint64_t lastYield_ = 0;
+    uint64_t polledVersion_ = 0;
+    Point pointer_{Screen::Width / 2, Screen::Height / 2};
+    Point limitLow_{0, 0};
+    Point limitHigh_{Screen::Width - 1, Screen::Height - 1};
+    bool pointerVisible_ = false;
+};
+
+}  // namespace tirenka::platform

@@ -1,0 +1,217 @@
+// The browser version in headless Chromium, served on the loopback address as
+// scripts/web.sh serves it: the title screen, a click to the main screen, an example
+// loaded through the files menu and analysed (the work area pixel for pixel as the
+// batch tool renders it), "Save circuit" as a download (byte for byte as the batch tool
+// saves it), and the idle page's processor use.
+// Usage: node page_test.mjs SITE_DIR BATCH_TOOL EXAMPLES_DIR
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [site, batchTool, examples] = process.argv.slice(2);
+const Example = 'LOWPASRC.CIR';
+const Port = 8000 + (process.pid % 1000);
+const Root = `http://127.0.0.1:${Port}/`;
+
+// Screen places the program shows (640 x 480 screen pixels).
+const FilesButton = { x: 612, y: 459 };
+const AnalysisButton = { x: 211, y: 459 };
+const TitleScreenExit = { x: 5, y: 5 };
+const WorkArea = { x1: 5, y1: 5, x2: 634, y2: 432 };
+const LoadCircuitRow = 1, SaveCircuitRow = 2; // files menu
+const NameRow = 2, ActionRow = 5; // file dialog
+
+let failures = 0;
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) failures += 1;
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+function serve() {
+  const server = spawn('python3', ['-m', 'http.server', String(Port), '--bind', '127.0.0.1', '--directory', site], {
+    stdio: 'ignore',
+  });
+  return server;
+}
+
+async function waitForServer() {
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(Root)).ok) return;
+    } catch {
+      // not listening yet
+    }
+    await sleep(100);
+  }
+  throw new Error('the page server did not start');
+}
+
+// The canvas's pixels as 0xRRGGBB numbers, row by row.
+async function screenPixels(page) {
+  const rgba = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    return Array.from(canvas.getContext('2d').getImageData(0, 0, 640, 480).data);
+  });
+  const pixels = new Array(640 * 480);
+  for (let i = 0; i < pixels.length; ++i) pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  return pixels;
+}
+
+// A PNG decoded by the browser, as screenPixels gives the canvas.
+async function pngPixels(page, file) {
+  const data = fs.readFileSync(file).toString('base64');
+  const rgba = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, image.width, image.height).data);
+  }, data);
+  const pixels = new Array(rgba.length / 4);
+  for (let i = 0; i < pixels.length; ++i) pixels[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  return pixels;
+}
+
+function differences(a, b, box) {
+  let count = 0;
+  for (let y = box.y1; y <= box.y2; ++y)
+    for (let x = box.x1; x <= box.x2; ++x) count += a[y * 640 + x] !== b[y * 640 + x];
+  return count;
+}
+
+// Waits until the canvas has not changed for `quiet` milliseconds.
+async function settle(page, quiet = 800, limit = 20000) {
+  let last = await screenPixels(page);
+  let stableSince = Date.now();
+  const start = Date.now();
+  while (Date.now() - start < limit) {
+    await sleep(200);
+    const now = await screenPixels(page);
+    if (differences(now, last, { x1: 0, y1: 0, x2: 639, y2: 479 }) !== 0) {
+      last = now;
+      stableSince = Date.now();
+    } else if (Date.now() - stableSince >= quiet) {
+      return now;
+    }
+  }
+  return last;
+}
+
+// A click at a screen pixel, through the canvas's shown scale.
+async function clickScreen(page, point) {
+  const box = await (await page.$('#screen')).boundingBox();
+  await page.mouse.click(box.x + ((point.x + 0.5) * box.width) / 640, box.y + ((point.y + 0.5) * box.height) / 480);
+  await settle(page, 400);
+}
+
+// A dialog puts the pointer on its first row; the arrows step a row, Enter picks.
+async function pickRow(page, row) {
+  for (let i = 1; i < row; ++i) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await settle(page, 400);
+}
+
+// The files menu, then the file dialog with its name typed, then its action.
+async function fileCommand(page, menuRow, name) {
+  await clickScreen(page, FilesButton);
+  await pickRow(page, menuRow);
+  await pickRow(page, NameRow);
+  await page.keyboard.press('Delete');
+  await page.keyboard.type(name);
+  await page.keyboard.press('Enter');
+  await settle(page, 400);
+  await pickRow(page, ActionRow);
+}
+
+async function idleProcessorShare(browser, seconds) {
+  const session = await browser.target().createCDPSession();
+  const total = async () => {
+    const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+    return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
+  };
+  const before = await total();
+  await sleep(seconds * 1000);
+  return (await total() - before) / seconds;
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tirenka-web-'));
+  const server = serve();
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', `--user-data-dir=${path.join(work, 'profile')}`],
+  });
+  try {
+    await waitForServer();
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1300, height: 1040 });
+    const downloads = path.join(work, 'downloads');
+    fs.mkdirSync(downloads);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+    const started = Date.now();
+    await page.goto(Root);
+    check((await page.title()) === 'Tirenka', 'the page is titled "Tirenka"');
+    let title = null;
+    while (Date.now() - started < 30000) {
+      const pixels = await screenPixels(page);
+      if (new Set(pixels).size > 2) {
+        title = pixels;
+        break;
+      }
+      await sleep(50);
+    }
+    check(title !== null, `the title screen appears (${Date.now() - started} ms from page load)`);
+    check(await page.evaluate(() => document.activeElement.id === 'screen'), 'the canvas has the keyboard focus');
+
+    await settle(page);
+    await clickScreen(page, TitleScreenExit);
+    const main = await settle(page);
+    check(differences(main, title, { x1: 0, y1: 0, x2: 639, y2: 479 }) > 1000, 'a click gives the main screen');
+
+    await fileCommand(page, LoadCircuitRow, Example);
+    await clickScreen(page, AnalysisButton);
+    const plotted = await settle(page, 1500, 60000);
+    const expectedPng = path.join(work, 'plot.png');
+    execFileSync(batchTool, ['render', path.join(examples, Example), expectedPng, '--plot']);
+    const expected = await pngPixels(page, expectedPng);
+    const wrong = differences(plotted, expected, WorkArea);
+    check(wrong === 0, `the analysed example's work area equals tirenka-cli render --plot (${wrong} pixels differ)`);
+
+    await fileCommand(page, SaveCircuitRow, 'SAVED.CIR');
+    let saved = null;
+    for (let i = 0; i < 50 && !saved; ++i) {
+      await sleep(100);
+      if (fs.existsSync(path.join(downloads, 'SAVED.CIR'))) saved = fs.readFileSync(path.join(downloads, 'SAVED.CIR'));
+    }
+    const batchSaved = execFileSync(batchTool, ['save', path.join(examples, Example)]);
+    check(saved !== null && Buffer.compare(saved, batchSaved) === 0, '"Save circuit" downloads the bytes tirenka-cli save writes');
+
+    const share = await idleProcessorShare(browser, 10);
+    check(share < 0.02, `the idle page uses ${(share * 100).toFixed(2)}% of one core (under 2%)`);
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  if (failures > 0) {
+    console.log(`${failures} check(s) failed`);
+    process.exit(1);
+  }
+  console.log('all checks passed');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
