@@ -4,11 +4,12 @@
 set -euo pipefail
 kind=${1:-run}
 
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libhersheyfont-dev
-          hershey-fonts-data console-setup-linux)
+# hershey-fonts-data ships font 3's futural.jhf; libhersheyfont-dev is the reference the
+# tests hold our .jhf reader to.
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-setup-linux)
 if [ "$kind" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick ccache
-             clang libclang-rt-dev llvm)
+             clang libclang-rt-dev llvm libhersheyfont-dev)
 fi
 
 missing=()

@@ -1,31 +1,24 @@
-// Font 3: the Hershey "futural" font, read at start-up through libhersheyfont. Its
+// Font 3: the Hershey "futural" font, read from its .jhf file at start-up. Its
 // capitals are 21 units high, scaled to 10 rows of pixels at size 4.
 #include <algorithm>
 #include <climits>
-#include <memory>
-
-extern "C" {
-#include <hersheyfont.h>
-}
 
 #include "platform/font_accents.h"
+#include "platform/hershey_jhf.h"
 #include "platform/stroked_fonts.h"
 
 namespace tirenka::platform {
 
 namespace {
 
-constexpr int CapitalHeight = 21;  // the library's y runs up from the baseline
+constexpr int CapitalHeight = 21;  // the file's glyphs have y running up from the baseline
 constexpr int SmallLetterTop = 7;  // in our y, down from the top of the capitals
 
-using FontHandle = std::unique_ptr<hershey_font, decltype(&hershey_font_free)>;
-
-StrokedGlyph convert(const hershey_glyph& source) {
+StrokedGlyph convert(const HersheyGlyph& source) {
     StrokedGlyph glyph{source.width, {}};
-    for (const hershey_path* path = source.paths; path; path = path->next) {
+    for (const HersheyPath& path : source.paths) {
         Stroke stroke;
-        for (unsigned short i = 0; i < path->nverts; ++i)
-            stroke.points.emplace_back(path->verts[i].x, CapitalHeight - path->verts[i].y);
+        for (auto [x, y] : path) stroke.points.emplace_back(x, CapitalHeight - y);
         glyph.strokes.push_back(std::move(stroke));
     }
     return glyph;
@@ -83,10 +76,10 @@ AccentMarks hersheyAccents() {
     return marks;
 }
 
-// The library takes an empty file, or a directory, for a font without glyphs.
-bool hasLetters(hershey_font& source) {
+// An unreadable, empty or malformed file gives a font without glyphs.
+bool hasLetters(const HersheyFont& source) {
     for (unsigned char c = 'A'; c <= 'Z'; ++c)
-        if (hershey_font_glyph(&source, c)->npaths == 0) return false;
+        if (source.glyphs[c].paths.empty()) return false;
     return true;
 }
 
@@ -94,10 +87,9 @@ bool hasLetters(hershey_font& source) {
 
 StrokedFont loadHersheyFont(const std::string& path) {
     StrokedFont font;
-    FontHandle source(hershey_jhf_font_load(path.c_str()), &hershey_font_free);
-    if (!source || !hasLetters(*source)) return font;
-    for (int code = ' '; code <= '~'; ++code)
-        font.glyphs[code] = convert(*hershey_font_glyph(source.get(), static_cast<unsigned char>(code)));
+    const HersheyFont source = readJhfFont(path);
+    if (!hasLetters(source)) return font;
+    for (int code = ' '; code <= '~'; ++code) font.glyphs[code] = convert(source.glyphs[code]);
     font.glyphs[16] = triangle();
     font.glyphs[0xA6] = ordinal(font.glyphs['a']);
     font.glyphs[0xA7] = ordinal(font.glyphs['o']);

@@ -1,5 +1,6 @@
 # Fonts of the platform layer: font 0 generated at build time from a console font,
-# font 3 read at start-up through libhersheyfont.
+# font 3 read at start-up from /usr/share/hershey-fonts/futural.jhf (Debian package
+# hershey-fonts-data) by our own reader, which needs no native library.
 if(EMSCRIPTEN)
   # The generator runs natively: scripts/web.sh makes the source before this build.
   target_sources(tirenka_platform PRIVATE ${TIRENKA_FONT8X8_SOURCE})
@@ -28,11 +29,3 @@ add_custom_command(
   COMMENT "Generating the 8 x 8 bitmap font"
   VERBATIM)
 target_sources(tirenka_platform PRIVATE ${TIRENKA_FONT8X8_SOURCE})
-
-find_path(HERSHEYFONT_INCLUDE_DIR hersheyfont.h)
-find_library(HERSHEYFONT_LIBRARY NAMES libhersheyfont.a hersheyfont)
-if(NOT HERSHEYFONT_INCLUDE_DIR OR NOT HERSHEYFONT_LIBRARY)
-  message(FATAL_ERROR "libhersheyfont not found (Debian package libhersheyfont-dev)")
-endif()
-target_include_directories(tirenka_platform PRIVATE ${HERSHEYFONT_INCLUDE_DIR})
-target_link_libraries(tirenka_platform PRIVATE ${HERSHEYFONT_LIBRARY})
