@@ -9,6 +9,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/decimal_conversion.h"
+
 namespace tirenka {
 namespace {
 
@@ -31,10 +33,8 @@ Decimal shortestDecimal(double value) {
     Decimal d;
     d.negative = std::signbit(value);
     if (value == 0) return d;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                       std::chars_format::scientific);
-    const std::string_view form(text, static_cast<size_t>(written.ptr - text));  // d.ddde+XX
+    const ScientificText written = shortestScientific(std::fabs(value));
+    const std::string_view form = written.view();  // d.ddde+XX
     const size_t e = form.find('e');
     for (char c : form.substr(0, e)) {
         if (c != '.') d.digits[static_cast<size_t>(d.count++)] = c;
@@ -75,9 +75,7 @@ bool readsBackFinite(const Decimal& d) {
     // Below 10^308 every decimal is less than the largest double.
     if (d.pointPos <= std::numeric_limits<double>::max_exponent10) return true;
     const std::string text = "0." + std::string(d.text()) + "e" + std::to_string(d.pointPos);
-    double read = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
-    return result.ec == std::errc();
+    return readDecimal(text).has_value();
 }
 
 // Rounded half away from zero, unless that would write a number beyond the largest

@@ -1,10 +1,11 @@
 // Only the plain decimal form is a number here: no locale, no hexadecimal, no "inf" or
-// "nan", nothing after the number. The digits themselves are read by std::from_chars,
-// which rounds correctly and never looks at the locale.
+// "nan", nothing after the number. The digits themselves are read by readDecimal, which
+// rounds correctly and never looks at the locale.
 #include "core/text_to_real.h"
 
-#include <charconv>
-#include <system_error>
+#include <optional>
+
+#include "core/decimal_conversion.h"
 
 namespace tirenka {
 namespace {
@@ -44,14 +45,13 @@ RealConversion textToReal(std::string_view text) {
     if (first == std::string_view::npos) return {};
     text.remove_prefix(first);
     if (!isDecimalNumber(text)) return {};
-    if (text.front() == '+') text.remove_prefix(1);  // from_chars takes only "-"
+    if (text.front() == '+') text.remove_prefix(1);  // readDecimal takes only "-"
 
     // A value beyond the largest double, or a nonzero one below the smallest, cannot be
-    // held: from_chars reports it out of range, and the text fails like any bad text.
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return {};
-    return {value, true};
+    // held: readDecimal gives nothing, and the text fails like any bad text.
+    const std::optional<double> value = readDecimal(text);
+    if (!value) return {};
+    return {*value, true};
 }
 
 }  // namespace tirenka

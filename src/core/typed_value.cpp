@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/decimal_conversion.h"
 #include "core/text_to_real.h"
 
 namespace tirenka {
@@ -122,9 +123,8 @@ struct ShortestDigits {
 };
 
 ShortestDigits shortestDigits(double value) {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view form(buffer, static_cast<size_t>(written.ptr - buffer));  // d.ddde±XX
+    const ScientificText written = shortestScientific(std::fabs(value));
+    const std::string_view form = written.view();  // d.ddde±XX
     const size_t e = form.find('e');
     ShortestDigits d;
     for (char c : form.substr(0, e)) {
