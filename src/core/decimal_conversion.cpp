@@ -5,6 +5,8 @@
 #include <charconv>
 #include <version>
 
+// The feature macro stands only for the floating-point overloads in both directions:
+// libc++ leaves it undefined while it lacks them, as in emscripten's.
 #if defined(TIRENKA_PORTABLE_FLOAT) || !defined(__cpp_lib_to_chars)
 #define TIRENKA_USE_PORTABLE_FLOAT 1
 #endif
