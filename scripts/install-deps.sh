@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tirenka needs, when they are missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|web|test
 set -euo pipefail
 kind=${1:-run}
 
 # hershey-fonts-data ships font 3's futural.jhf; libhersheyfont-dev is the reference the
 # tests hold our .jhf reader to.
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-setup-linux)
+# The browser version: emscripten (whose JavaScript optimizer needs acorn) and Node.js.
+if [ "$kind" = web ] || [ "$kind" = test ]; then
+  packages+=(emscripten node-acorn python3)
+  command -v node >/dev/null || packages+=(nodejs)
+fi
 if [ "$kind" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev ngspice xvfb xdotool x11-apps imagemagick ccache
-             clang libclang-rt-dev llvm libhersheyfont-dev)
+             clang libclang-rt-dev llvm libhersheyfont-dev chromium)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tirenka and runs every test, then builds the library
+# Installs what is missing, builds Tirenka and runs every test, then the browser version
+# in headless Chromium, then builds the library
 # and the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # them there, and runs each fuzz target for a minute. Any failure, sanitizer report or
 # fuzzer finding fails the run.
@@ -13,6 +14,12 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTIRENKA_TESTS=ON "${launcher[@]}" >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# The browser version, built with emscripten and driven in headless Chromium against the
+# batch tool's pictures and files.
+scripts/web.sh build
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/page_test.mjs build-web/site build/tirenka-cli examples
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -4,6 +4,7 @@
 # Usage: scripts/web.sh [build]    ("build" only builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh web
 # emscripten's JavaScript optimizer needs Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 out=build-web

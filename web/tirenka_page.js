@@ -41,7 +41,9 @@ var Module = {
 
   // Saving writes a temporary file that then takes the target's name.
   Module.filesReady = () => {
-    FS.trackingDelegate['onMovePath'] = (from, to) => {
+    const rename = FS.rename;
+    FS.rename = (from, to) => {
+      rename(from, to);
       if (!to.startsWith('/files/')) return;
       save();
       offer(to);

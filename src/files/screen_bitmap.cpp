@@ -10,7 +10,6 @@ namespace tirenka {
 
 namespace {
 
-constexpr uint32_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;
 constexpr uint32_t PixelsPerMetre = 7874;  // 200 per inch
 

@@ -29,6 +29,7 @@ EM_JS(void, showPicture, (const uint32_t* pixels, int width, int height), {
         bytes[j + 3] = 255;
     }
     canvas.getContext('2d').putImageData(image, 0, 0);
+    Module.pictures = (Module.pictures || 0) + 1;  // read by the page's tests
 });
 
 EM_JS(void, playTone, (int hertz, int milliseconds), {
@@ -47,6 +48,25 @@ EM_JS(void, playTone, (int hertz, int milliseconds), {
     } catch (e) {
         // A page without sound stays silent.
     }
+});
+
+// Sleeps until the time is up or the page has input for the program, whichever is
+// first: a waiting page wakes a few times a second, yet answers at once.
+EM_ASYNC_JS(void, waitForInput, (int milliseconds), {
+    if (!Module.wakeOnInput) {
+        Module.wakeOnInput = () => { if (Module.wakeForInput) Module.wakeForInput(); };
+        for (const type of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'mouseleave'])
+            document.getElementById('screen').addEventListener(type, Module.wakeOnInput);
+    }
+    Module.waits = (Module.waits || 0) + 1;  // read by the page's tests
+    await new Promise((resolve) => {
+        const timer = setTimeout(resolve, milliseconds);
+        Module.wakeForInput = () => {
+            clearTimeout(timer);
+            resolve();
+        };
+    });
+    Module.wakeForInput = null;
 });
 
 unsigned buttonBit(unsigned short button) {
@@ -109,16 +129,26 @@ bool WebBackend::open(std::string&) {
 
 // The page's events are delivered, and the canvas painted, only while the program
 // sleeps.
+EM_JS(void, countYield, (), { Module.yields = (Module.yields || 0) + 1; });
+
 void WebBackend::yieldToPage(uint64_t milliseconds) {
-    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    countYield();
+    if (milliseconds == 0)
+        emscripten_sleep(0);
+    else
+        waitForInput(static_cast<int>(milliseconds));
     lastYield_ = millis();
 }
 
+// Soon after the screen changed, polls wait briefly, as animations expect; a page left
+// alone waits long (input still ends the wait at once).
 MouseReading WebBackend::readMouse() {
+    const uint64_t now = millis();
+    if (screen_.version() != polledVersion_) lastChange_ = now;
     if (keys_.empty() && screen_.version() == polledVersion_) {
+        const uint64_t idle = now < lastChange_ + BriefWaitsMs ? BriefWaitMs : IdleWaitMs;
         // A frame held back by the pacer is shown as soon as it may be.
-        const uint64_t now = millis();
-        yieldToPage(presentPending() ? std::min<uint64_t>(pacer_.wait(now), IdleWaitMs) : IdleWaitMs);
+        yieldToPage(presentPending() ? std::min<uint64_t>(pacer_.wait(now), idle) : idle);
     }
     presentIfDue();
     polledVersion_ = screen_.version();

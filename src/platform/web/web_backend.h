@@ -19,7 +19,11 @@ namespace tirenka::platform {
 
 class WebBackend : public Backend {
 public:
-    static constexpr int IdleWaitMs = 10;
+    // Input ends a wait at once, so a poll that finds nothing may sleep long; for half a
+    // second after the screen changed it sleeps briefly, as in a window.
+    static constexpr uint64_t IdleWaitMs = 250;
+    static constexpr uint64_t BriefWaitMs = 10;
+    static constexpr uint64_t BriefWaitsMs = 500;
 
     explicit WebBackend(const Screen& screen) : screen_(screen) {}
 
@@ -63,6 +67,7 @@ private:
     Shown shown_;
     bool everShown_ = false;
     uint64_t lastYield_ = 0;
+    uint64_t lastChange_ = 0;  // when a poll last found the screen changed
     uint64_t polledVersion_ = 0;
     Point pointer_{Screen::Width / 2, Screen::Height / 2};
     Point limitLow_{0, 0};
