@@ -184,6 +184,14 @@ async function main() {
     check(title !== null, `the title screen appears (${Date.now() - started} ms from page load)`);
     check(await page.evaluate(() => document.activeElement.id === 'screen'), 'the canvas has the keyboard focus');
 
+    const examplesShown = await page.evaluate(() => FS.readdir('/files').filter((n) => n.endsWith('.CIR')).length);
+    check(examplesShown === fs.readdirSync(examples).length, `the files folder holds the ${examplesShown} examples at the first start`);
+    const own = new URL('../fixtures/cli/lowpass.cir', import.meta.url).pathname;
+    await (await page.$('#open')).uploadFile(own);
+    await sleep(300);
+    const opened = await page.evaluate(() => FS.readdir('/files').includes('lowpass.cir') && Array.from(FS.readFile('/files/lowpass.cir')));
+    check(opened && Buffer.compare(Buffer.from(opened), fs.readFileSync(own)) === 0, '"Open file" copies a file into the folder');
+
     await settle(page);
     await clickScreen(page, TitleScreenExit);
     const main = await settle(page);
