@@ -30,7 +30,7 @@ MouseReading SdlBackend::readMouse() {
     if (!arrived && keys_.empty() && screen_.version() == polledVersion_) waitForInput();
     presentIfDue();
     polledVersion_ = screen_.version();
-    return MouseReading{pointer_.x, pointer_.y, buttons_.poll()};
+    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll()};
 }
 
 void SdlBackend::waitForInput() {
@@ -68,11 +68,7 @@ void SdlBackend::handle(const SDL_Event& event) {
             buttons_.release(buttonBit(event.button.button));
             break;
         case SDL_KEYDOWN: handleKey(event.key); break;
-        case SDL_TEXTINPUT: {
-            std::vector<int> codes = codesForText(event.text.text);
-            keys_.insert(keys_.end(), codes.begin(), codes.end());
-            break;
-        }
+        case SDL_TEXTINPUT: keys_.add(codesForText(event.text.text)); break;
         default: break;
     }
 }
@@ -82,8 +78,7 @@ void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
         if (key.repeat == 0) window_.toggleFullScreen();
         return;
     }
-    std::vector<int> codes = codesForKey(key.keysym.sym, key.keysym.mod);
-    keys_.insert(keys_.end(), codes.begin(), codes.end());
+    keys_.add(codesForKey(key.keysym.sym, key.keysym.mod));
 }
 
 void SdlBackend::handleWindow(const SDL_WindowEvent& event) {
@@ -100,22 +95,17 @@ void SdlBackend::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlBackend::pointerMovedTo(int windowX, int windowY) {
-    pointer_ = clampToLimits(window_.windowToScreen(Point{windowX, windowY}));
-}
-
-Point SdlBackend::clampToLimits(Point point) const {
-    return Point{std::clamp(point.x, limitLow_.x, limitHigh_.x), std::clamp(point.y, limitLow_.y, limitHigh_.y)};
+    pointer_.moveTo(window_.windowToScreen(Point{windowX, windowY}));
 }
 
 void SdlBackend::setMousePosition(int x, int y) {
-    pointer_ = clampToLimits(Point{x, y});
-    window_.warpPointer(pointer_);
+    pointer_.moveTo(Point{x, y});
+    window_.warpPointer(pointer_.at());
 }
 
 void SdlBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
-    limitLow_ = Point{std::min(x1, x2), std::min(y1, y2)};
-    limitHigh_ = Point{std::max(x1, x2), std::max(y1, y2)};
-    setMousePosition(pointer_.x, pointer_.y);
+    pointer_.limit(x1, y1, x2, y2);
+    window_.warpPointer(pointer_.at());
 }
 
 bool SdlBackend::keyAvailable() {
@@ -126,18 +116,12 @@ bool SdlBackend::keyAvailable() {
     return !keys_.empty();
 }
 
-int SdlBackend::readKey() {
-    if (keys_.empty()) return -1;
-    int code = keys_.front();
-    keys_.pop_front();
-    return code;
-}
+int SdlBackend::readKey() { return keys_.take(); }
 
 uint64_t SdlBackend::millis() { return SDL_GetTicks64(); }
 
 bool SdlBackend::presentPending() const {
-    if (window_.stale() || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
-    return pointerVisible_ && (shown_.at.x != pointer_.x || shown_.at.y != pointer_.y);
+    return window_.stale() || shown_.differsFrom(screen_, pointerVisible_, pointer_.at());
 }
 
 void SdlBackend::presentIfDue() {
@@ -149,8 +133,8 @@ void SdlBackend::present() {
 }
 
 void SdlBackend::presentNow() {
-    window_.show(screen_, pointerVisible_ ? std::optional<Point>(pointer_) : std::nullopt);
-    shown_ = Shown{screen_.version(), pointerVisible_, pointer_};
+    window_.show(screen_, pointerVisible_ ? std::optional<Point>(pointer_.at()) : std::nullopt);
+    shown_.record(screen_, pointerVisible_, pointer_.at());
     pacer_.presented(millis());
 }
 

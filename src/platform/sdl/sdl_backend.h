@@ -3,13 +3,13 @@
 // SDL events and is kept until the program polls; polls that find nothing new idle on
 // the event queue. SDL is process-wide, so only one SdlBackend exists at a time.
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include <SDL_events.h>
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/display_state.h"
 #include "platform/frame_pacer.h"
 #include "platform/letterbox.h"
 #include "platform/sdl/sdl_tone.h"
@@ -44,20 +44,12 @@ public:
     uint32_t windowId() const { return window_.id(); }  // the target of events sent by tests
 
 private:
-    // What the window shows at the moment.
-    struct Shown {
-        uint64_t version = 0;
-        bool arrow = false;
-        Point at;
-    };
-
     bool pumpEvents();  // true when any event arrived
     void waitForInput();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindow(const SDL_WindowEvent& event);
     void pointerMovedTo(int windowX, int windowY);
-    Point clampToLimits(Point point) const;
     bool presentPending() const;
     void presentIfDue();
     void presentNow();
@@ -67,13 +59,11 @@ private:
     SdlWindow window_;
     SdlTone tone_;
     ButtonLatch buttons_;
-    std::deque<int> keys_;
+    KeyQueue keys_;
     FramePacer pacer_;
-    Shown shown_;
+    ShownPicture shown_;  // what the window shows at the moment
     uint64_t polledVersion_ = 0;
-    Point pointer_{Screen::Width / 2, Screen::Height / 2};
-    Point limitLow_{0, 0};
-    Point limitHigh_{Screen::Width - 1, Screen::Height - 1};
+    PointerPlace pointer_;
     bool pointerVisible_ = false;
     bool closeRequested_ = false;
 };

@@ -152,26 +152,18 @@ MouseReading WebBackend::readMouse() {
     }
     presentIfDue();
     polledVersion_ = screen_.version();
-    return MouseReading{pointer_.x, pointer_.y, buttons_.poll()};
+    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll()};
 }
 
 void WebBackend::pointerMovedTo(double x, double y, double shownWidth, double shownHeight) {
     if (shownWidth <= 0 || shownHeight <= 0) return;
-    pointer_ = clampToLimits(Point{static_cast<int>(std::floor(x * Screen::Width / shownWidth)),
-                                   static_cast<int>(std::floor(y * Screen::Height / shownHeight))});
+    pointer_.moveTo(Point{static_cast<int>(std::floor(x * Screen::Width / shownWidth)),
+                          static_cast<int>(std::floor(y * Screen::Height / shownHeight))});
 }
 
-Point WebBackend::clampToLimits(Point point) const {
-    return Point{std::clamp(point.x, limitLow_.x, limitHigh_.x), std::clamp(point.y, limitLow_.y, limitHigh_.y)};
-}
+void WebBackend::setMousePosition(int x, int y) { pointer_.moveTo(Point{x, y}); }
 
-void WebBackend::setMousePosition(int x, int y) { pointer_ = clampToLimits(Point{x, y}); }
-
-void WebBackend::setMouseLimits(int x1, int y1, int x2, int y2) {
-    limitLow_ = Point{std::min(x1, x2), std::min(y1, y2)};
-    limitHigh_ = Point{std::max(x1, x2), std::max(y1, y2)};
-    setMousePosition(pointer_.x, pointer_.y);
-}
+void WebBackend::setMouseLimits(int x1, int y1, int x2, int y2) { pointer_.limit(x1, y1, x2, y2); }
 
 // A loop that only asks for keys still lets the page deliver them.
 bool WebBackend::keyAvailable() {
@@ -182,21 +174,13 @@ bool WebBackend::keyAvailable() {
     return !keys_.empty();
 }
 
-int WebBackend::readKey() {
-    if (keys_.empty()) return -1;
-    const int code = keys_.front();
-    keys_.pop_front();
-    return code;
-}
+int WebBackend::readKey() { return keys_.take(); }
 
 void WebBackend::beep(int hertz, int milliseconds) { playTone(hertz, milliseconds); }
 
 uint64_t WebBackend::millis() { return static_cast<uint64_t>(emscripten_get_now()); }
 
-bool WebBackend::presentPending() const {
-    if (!everShown_ || shown_.version != screen_.version() || shown_.arrow != pointerVisible_) return true;
-    return pointerVisible_ && (shown_.at.x != pointer_.x || shown_.at.y != pointer_.y);
-}
+bool WebBackend::presentPending() const { return shown_.differsFrom(screen_, pointerVisible_, pointer_.at()); }
 
 void WebBackend::presentIfDue() {
     if (presentPending() && pacer_.due(millis())) presentNow();
@@ -209,9 +193,9 @@ void WebBackend::present() {
 // Shown, and handed to the browser at once, so that a long computation that polls
 // shows its progress.
 void WebBackend::presentNow() {
-    composer_.compose(screen_, pointerVisible_ ? std::optional<Point>(pointer_) : std::nullopt, !everShown_);
+    composer_.compose(screen_, pointerVisible_ ? std::optional<Point>(pointer_.at()) : std::nullopt, !everShown_);
     showPicture(composer_.picture().pixels, Screen::Width, Screen::Height);
-    shown_ = Shown{screen_.version(), pointerVisible_, pointer_};
+    shown_.record(screen_, pointerVisible_, pointer_.at());
     everShown_ = true;
     pacer_.presented(millis());
     yieldToPage(0);

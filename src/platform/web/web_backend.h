@@ -5,12 +5,12 @@
 // that finds nothing to do sleeps, which with ASYNCIFY hands the page back to the
 // browser, so a waiting page costs almost nothing.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/display_state.h"
 #include "platform/frame_composer.h"
 #include "platform/frame_pacer.h"
 #include "platform/letterbox.h"
@@ -44,17 +44,10 @@ public:
     void pointerMovedTo(double x, double y, double shownWidth, double shownHeight);
     void buttonsPressed(unsigned bits) { buttons_.press(bits); }
     void buttonsReleased(unsigned bits) { buttons_.release(bits); }
-    void keysTyped(const std::vector<int>& codes) { keys_.insert(keys_.end(), codes.begin(), codes.end()); }
+    void keysTyped(const std::vector<int>& codes) { keys_.add(codes); }
 
 private:
-    struct Shown {
-        uint64_t version = 0;
-        bool arrow = false;
-        Point at;
-    };
-
     void yieldToPage(uint64_t milliseconds);
-    Point clampToLimits(Point point) const;
     bool presentPending() const;
     void presentIfDue();
     void presentNow();
@@ -62,16 +55,14 @@ private:
     const Screen& screen_;
     FrameComposer composer_;
     ButtonLatch buttons_;
-    std::deque<int> keys_;
+    KeyQueue keys_;
     FramePacer pacer_;
-    Shown shown_;
-    bool everShown_ = false;
+    ShownPicture shown_;
+    bool everShown_ = false;  // the first picture is composed whole
     uint64_t lastYield_ = 0;
     uint64_t lastChange_ = 0;  // when a poll last found the screen changed
     uint64_t polledVersion_ = 0;
-    Point pointer_{Screen::Width / 2, Screen::Height / 2};
-    Point limitLow_{0, 0};
-    Point limitHigh_{Screen::Width - 1, Screen::Height - 1};
+    PointerPlace pointer_;
     bool pointerVisible_ = false;
 };
 
