@@ -217,6 +217,14 @@ async function main() {
     check(saved !== null && Buffer.compare(saved, batchSaved) === 0, '"Save circuit" downloads the bytes tirenka-cli save writes');
 
     await sleep(3000); // the saved folder and the download finish first
+    await page.reload();
+    await page.waitForFunction(() => typeof FS !== 'undefined' && FS.analyzePath('/files/SAVED.CIR').exists, { timeout: 30000 })
+      .then(() => check(true, 'the saved file is still in the folder after a reload'))
+      .catch(() => check(false, 'the saved file is still in the folder after a reload'));
+    // The title screen pulses; the main screen waits for the user.
+    await sleep(1500);
+    await clickScreen(page, TitleScreenExit);
+    await settle(page);
     const counters = () => page.evaluate(() => [Module.yields, Module.waits, Module.pictures]);
     const metrics = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
     await cdp.send('Performance.enable');
