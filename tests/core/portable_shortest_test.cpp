@@ -25,7 +25,8 @@ std::vector<std::string> differences(const std::vector<double>& values) {
     std::vector<std::string> found;
     for (double value : values) {
         const std::string expected = standardShortest(value);
-        const std::string_view written = portable::shortestScientific(value).view();
+        const ScientificText text = portable::shortestScientific(value);
+        const std::string_view written = text.view();
         if (written != expected && found.size() < 5) found.push_back(expected + " written as " + std::string(written));
     }
     return found;
