@@ -23,6 +23,13 @@ inline Complex complexDivide(Complex a, Complex b) {
     return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
 }
 
+// cell += sign x y, each part added only when nonzero, so that an exact zero never
+// disturbs a cell (not even the sign of a zero). Every way of stamping adds so.
+inline void addNonZeroParts(Complex& cell, Complex y, int sign) {
+    if (y.re != 0) cell.re += sign * y.re;
+    if (y.im != 0) cell.im += sign * y.im;
+}
+
 // c := c - a * b
 inline void subtractProduct(Complex& c, Complex a, Complex b) {
     c.re -= a.re * b.re - a.im * b.im;

@@ -8,17 +8,13 @@ namespace tirenka {
 
 namespace {
 
-
 // Where the terms go. A template argument rather than a virtual call: the stamps run
 // at every point.
 struct MatrixTarget {
     ComplexMatrix& matrix;
 
     void add(int row, int column, Complex y, int sign, const StampCell&) {
-        // Each part is added only when nonzero, so an exact zero never disturbs a cell.
-        Complex& cell = matrix.at(row, column);
-        if (y.re != 0) cell.re += sign * y.re;
-        if (y.im != 0) cell.im += sign * y.im;
+        addNonZeroParts(matrix.at(row, column), y, sign);
     }
 };
 

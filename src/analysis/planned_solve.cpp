@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/pivot_rule.h"
 #include "analysis/varying_terms.h"
 
 namespace tirenka {
@@ -11,19 +12,11 @@ namespace {
 
 size_t at(int index) { return static_cast<size_t>(index); }
 
-// The pivot rule of the search: the row at k keeps ties, and among the rows above it the
-// first larger one wins. True when that is the planned row.
+// True when the pivot rule picks the planned row, and its pivot can be divided by.
 bool plannedPivotWins(const SolvePlan& plan, const PlanStep& s, const std::vector<Complex>& v) {
-    double best = s.diagonal >= 0 ? squaredMagnitude(v[at(s.diagonal)]) : 0;
-    int chosen = -1;
-    for (int c = 0; c < s.otherCount; ++c) {
-        const Complex& a = v[at(plan.candidates[at(s.others + c)])];
-        if (isNonZero(a) && squaredMagnitude(a) > best) {
-            best = squaredMagnitude(a);
-            chosen = c;
-        }
-    }
-    return chosen == s.winner && best != 0 && std::isfinite(best);
+    PivotRule rule(s.diagonal >= 0 ? v[at(s.diagonal)] : Complex{}, -1);
+    for (int c = 0; c < s.otherCount; ++c) rule.offer(v[at(plan.candidates[at(s.others + c)])], c);
+    return rule.chosen() == s.winner && rule.usable();
 }
 
 // Removes column k from every other candidate row, skipping zeros as the search does.
@@ -55,9 +48,7 @@ bool addVaryingTerms(const SolvePlan& plan, const PlannedEntry& entry, const Var
         if (!t.placed) return false;
         for (int c = 0; c < t.cellCount; ++c) {
             const TermCell& cell = plan.termCells[at(t.cells + c)];
-            Complex& x = values[at(cell.slot)];
-            if (y.re != 0) x.re += cell.sign * y.re;
-            if (y.im != 0) x.im += cell.sign * y.im;
+            addNonZeroParts(values[at(cell.slot)], y, cell.sign);
         }
     }
     return true;
@@ -91,10 +82,8 @@ bool eliminatePlanned(const SolvePlan& plan, std::vector<Complex>& values) {
 std::optional<NodeResponse> readPlannedNode(const SolvePlan& plan, const std::vector<Complex>& v) {
     if (plan.rows.empty()) return std::nullopt;
     const PlanRow& first = plan.rows.front();
-    const Complex diagonal = v[at(first.diagonal)];
-    if (!isNonZero(diagonal)) return std::nullopt;
     const Complex rhs = first.rightHandSide >= 0 ? v[at(first.rightHandSide)] : Complex{};
-    return responseOf(complexDivide(rhs, diagonal));
+    return responseOfQuotient(rhs, v[at(first.diagonal)]);
 }
 
 std::vector<Complex> PlannedFactors::unknowns() const {

@@ -146,12 +146,8 @@ bool mixesConstantAndVarying(const SolvePlan& plan) {
 // Constant terms summed once, in their order, as the matrix would take them.
 void sumConstantTerms(SolvePlan& plan) {
     plan.constantValues.assign(static_cast<size_t>(plan.slotCount), Complex{});
-    for (const StampCell& cell : plan.stamps) {
-        if (!cell.constant()) continue;
-        Complex& v = plan.constantValues[static_cast<size_t>(cell.slot)];
-        if (cell.value.re != 0) v.re += cell.value.re;
-        if (cell.value.im != 0) v.im += cell.value.im;
-    }
+    for (const StampCell& cell : plan.stamps)
+        if (cell.constant()) addNonZeroParts(plan.constantValues[static_cast<size_t>(cell.slot)], cell.value, 1);
 }
 
 // Where each varying term went when the plan was made; a term that was zero then wrote

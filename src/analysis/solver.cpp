@@ -1,9 +1,9 @@
 #include "analysis/solver.h"
 
 #include <cmath>
-#include <utility>
 
 #include "analysis/element_stamps.h"
+#include "analysis/pivot_rule.h"
 #include "analysis/singular_cause.h"
 
 namespace tirenka {
@@ -14,18 +14,11 @@ namespace {
 // would put an exact -45 degrees at -44.999999999997.
 constexpr double DegreesPerRadian = 180 / 3.141592653589793;
 
-// Row k keeps ties with itself; among the rows above, the first larger one wins.
-int pivotRow(const ComplexMatrix& m, int k) {
-    double best = squaredMagnitude(m.at(k, k));
-    int p = k;
-    m.forEachInColumn(k, k, [&](int i) {
-        const Complex& a = m.at(i, k);
-        if (isNonZero(a) && squaredMagnitude(a) > best) {
-            best = squaredMagnitude(a);
-            p = i;
-        }
-    });
-    return p;
+// Row k keeps ties with itself; the written rows above it are the candidates.
+PivotRule pivotOf(const ComplexMatrix& m, int k) {
+    PivotRule rule(m.at(k, k), k);
+    m.forEachInColumn(k, k, [&](int i) { rule.offer(m.at(i, k), i); });
+    return rule;
 }
 
 // Removes unknown k from rows 1..k-1; column k itself is never read again. Only the
@@ -64,19 +57,24 @@ bool eliminate(ComplexMatrix& m, int analysisNode, std::vector<int>* pivots) {
     if (analysisNode != 1) m.swapColumns(1, analysisNode);
     if (pivots) pivots->clear();
     for (int k = n; k >= 1; --k) {
-        const int p = pivotRow(m, k);
+        const PivotRule rule = pivotOf(m, k);
+        const int p = rule.chosen();
         if (p != k) m.swapRows(k, p);
         if (pivots) pivots->push_back(p);
-        const double magnitude = squaredMagnitude(std::as_const(m).at(k, k));
-        if (magnitude == 0 || !std::isfinite(magnitude)) return false;
+        if (!rule.usable()) return false;
         eliminateColumn(m, k);
     }
     return true;
 }
 
+std::optional<NodeResponse> responseOfQuotient(Complex numerator, Complex denominator) {
+    if (!isNonZero(denominator)) return std::nullopt;
+    return responseOf(complexDivide(numerator, denominator));
+}
+
 std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& m) {
-    if (m.unknownCount() < 1 || !isNonZero(m.at(1, 1))) return std::nullopt;
-    return responseOf(complexDivide(m.at(1, 0), m.at(1, 1)));
+    if (m.unknownCount() < 1) return std::nullopt;
+    return responseOfQuotient(m.at(1, 0), m.at(1, 1));
 }
 
 AnalysisOutcome solveAtFrequency(ComplexMatrix& matrix, const Netlist& netlist, int analysisNode, double omega,

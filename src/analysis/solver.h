@@ -29,6 +29,10 @@ std::optional<NodeResponse> responseOf(Complex x);
 // kept factors solve other right-hand sides (factored_system.h).
 bool eliminate(ComplexMatrix& matrix, int analysisNode, std::vector<int>* pivots = nullptr);
 
+// numerator / denominator as a response; nothing when the denominator is zero or the
+// quotient is no finite number.
+std::optional<NodeResponse> responseOfQuotient(Complex numerator, Complex denominator);
+
 // Module and phase of x1 from the reduced row 1; nothing when S[1][1] is zero or the
 // quotient is no finite number.
 std::optional<NodeResponse> readAnalysisNode(const ComplexMatrix& matrix);
