@@ -53,6 +53,7 @@ public:
         if (!shown_ || version_ != screen.version() || arrow_ != arrow) return true;
         return arrow && (at_.x != pointer.x || at_.y != pointer.y);
     }
+    bool any() const { return shown_; }
     void record(const Screen& screen, bool arrow, Point pointer) {
         shown_ = true;
         version_ = screen.version();

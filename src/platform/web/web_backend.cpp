@@ -14,23 +14,28 @@ namespace {
 
 constexpr const char* Canvas = "#screen";
 
-// The picture's 0xAARRGGBB words into the canvas, whose pixels are R, G, B, A bytes.
-EM_JS(void, showPicture, (const uint32_t* pixels, int width, int height), {
+// The box x1..x2, y1..y2 of the picture's 0xAARRGGBB words into the canvas, whose
+// pixels are R, G, B, A bytes; the rest of the canvas shows it already.
+EM_JS(void, showPicture, (const uint32_t* pixels, int width, int height, int x1, int y1, int x2, int y2), {
     const canvas = document.getElementById('screen');
     if (!Module.screenImage) Module.screenImage = canvas.getContext('2d').createImageData(width, height);
     const image = Module.screenImage;
     const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
     const bytes = image.data;
-    for (let i = 0, j = 0; i < words.length; ++i, j += 4) {
-        const w = words[i];
-        bytes[j] = (w >>> 16) & 255;
-        bytes[j + 1] = (w >>> 8) & 255;
-        bytes[j + 2] = w & 255;
-        bytes[j + 3] = 255;
+    for (let y = y1; y <= y2; ++y) {
+        for (let i = y * width + x1, j = 4 * i; i <= y * width + x2; ++i, j += 4) {
+            const w = words[i];
+            bytes[j] = (w >>> 16) & 255;
+            bytes[j + 1] = (w >>> 8) & 255;
+            bytes[j + 2] = w & 255;
+            bytes[j + 3] = 255;
+        }
     }
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    canvas.getContext('2d').putImageData(image, 0, 0, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     Module.pictures = (Module.pictures || 0) + 1;  // read by the page's tests
 });
+
+EM_JS(void, countYield, (), { Module.yields = (Module.yields || 0) + 1; });
 
 EM_JS(void, playTone, (int hertz, int milliseconds), {
     try {
@@ -129,8 +134,6 @@ bool WebBackend::open(std::string&) {
 
 // The page's events are delivered, and the canvas painted, only while the program
 // sleeps.
-EM_JS(void, countYield, (), { Module.yields = (Module.yields || 0) + 1; });
-
 void WebBackend::yieldToPage(uint64_t milliseconds) {
     countYield();
     if (milliseconds == 0)
@@ -193,10 +196,12 @@ void WebBackend::present() {
 // Shown, and handed to the browser at once, so that a long computation that polls
 // shows its progress.
 void WebBackend::presentNow() {
-    composer_.compose(screen_, pointerVisible_ ? std::optional<Point>(pointer_.at()) : std::nullopt, !everShown_);
-    showPicture(composer_.picture().pixels, Screen::Width, Screen::Height);
+    const std::optional<Point> arrow = pointerVisible_ ? std::optional<Point>(pointer_.at()) : std::nullopt;
+    const Box changed = composer_.compose(screen_, arrow, !shown_.any()).bounds();
+    if (!changed.empty())
+        showPicture(composer_.picture().pixels, Screen::Width, Screen::Height, changed.x1, changed.y1, changed.x2,
+                    changed.y2);
     shown_.record(screen_, pointerVisible_, pointer_.at());
-    everShown_ = true;
     pacer_.presented(millis());
     yieldToPage(0);
 }

@@ -58,7 +58,6 @@ private:
     KeyQueue keys_;
     FramePacer pacer_;
     ShownPicture shown_;
-    bool everShown_ = false;  // the first picture is composed whole
     uint64_t lastYield_ = 0;
     uint64_t lastChange_ = 0;  // when a poll last found the screen changed
     uint64_t polledVersion_ = 0;
