@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "analysis/ui/node_following.h"
+#include "circuit/ui/node_overlay.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "shell/context_texts.h"
@@ -61,7 +63,9 @@ void drawResolutionSpinner(Context& ctx) { showResolution(ctx, SpinnerMode::Draw
 void analysisNodeClicked(Context& ctx) {
     const double before = ctx.settings.analysisNode;
     showAnalysisNode(ctx, SpinnerMode::AnswerClick);
-    if (ctx.settings.analysisNode != before) ctx.state.resultsValid = false;
+    if (ctx.settings.analysisNode == before) return;
+    analysisNodeChosen(ctx);
+    redrawNodeNumbers(ctx);
 }
 
 void resolutionClicked(Context& ctx) { showResolution(ctx, SpinnerMode::AnswerClick); }

@@ -91,13 +91,15 @@ void closeDialog(Graphics& g, SavedRegion& saved) {
     saved.image = {};
 }
 
+int pastRowText(int x, int width) { return x + Inset + width + 1; }
+
 uint8_t runDialog(Graphics& g, int x, int y, std::string_view title, DialogScript script, SavedRegion& saved,
                   bool restore) {
     g.waitForRelease();
     openDialog(g, x, y, title, script, saved);
     const DialogState& d = g.dialogs;
     // At the first row's right end, where it hides none of the row's text.
-    g.setPointerPosition(x + d.width, y + 15);
+    g.setPointerPosition(pastRowText(x, d.width), y + 15);
     const ItemRows rows{x, y, x + d.width + 2 * Inset, y + d.height, 0};
     PointerReading pointer;
     do {

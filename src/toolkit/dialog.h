@@ -27,6 +27,10 @@ void closeDialog(Graphics& g, SavedRegion& saved);
 uint8_t runDialog(Graphics& g, int x, int y, std::string_view title, DialogScript script, SavedRegion& saved,
                   bool restore);
 
+// Just past the right end of a row's text in a dialog whose inner panel starts at x: a
+// pointer placed there hides none of it.
+int pastRowText(int x, int width);
+
 // A rectangle of rows; row r shows item r + offset.
 struct ItemRows {
     int left = 0;

@@ -73,8 +73,10 @@ FileDialogChoice fileDialog(Graphics& g, Language language, int x, int y, std::s
     endWithSeparator(directory);
     SavedRegion saved;
     const std::string script = fileDialogScript(language, actionCaption, extension, directory, name);
-    const auto choice =
+    auto choice =
         static_cast<FileDialogChoice>(runDialog(g, x, y, labelText(labelEntry::Files, language), script, saved, true));
+    // A click outside shows the dialog again; Escape gives up as "Abort" does.
+    if (choice == FileDialogChoice::outside && g.lastPointer().escape) choice = FileDialogChoice::abort;
     switch (choice) {
         case FileDialogChoice::directory:
             editDirectory(g, language, x, y, directory);

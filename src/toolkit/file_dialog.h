@@ -13,7 +13,7 @@ namespace tirenka {
 
 inline constexpr std::size_t DirectoryFieldMaxLength = 47;
 
-// The rows of the dialog; `outside` is a click outside it.
+// The rows of the dialog; `outside` is a click outside it (Escape answers `abort`).
 enum class FileDialogChoice { outside = 0, directory = 1, name = 2, list = 3, action = 4, abort = 5 };
 
 // Adds the "/" that separates the directory from a file name; an empty directory

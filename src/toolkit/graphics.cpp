@@ -90,11 +90,11 @@ void Graphics::waitForRelease() {
     }
 }
 
-PointerReading Graphics::waitForClick() {
+PointerReading Graphics::waitForAnswer() {
     PointerReading press;
     do {
         press = pollPointer();
-    } while (press.buttons == 0);
+    } while (press.buttons == 0 && !press.escape);
     waitForRelease();
     return press;
 }

@@ -54,7 +54,9 @@ public:
     const PointerReading& lastPointer() const { return last_; }  // what the last poll read
     void setPointerPosition(int x, int y);
     void waitForRelease();
-    PointerReading waitForClick();
+    // A press of any button, or Escape, which answers a box as a click does; then waits
+    // out the release.
+    PointerReading waitForAnswer();
     void limitPointer(int x1, int y1, int x2, int y2);
     // Keeps the pointer in the box of a one-row dialog, at the row's right end: over its
     // first letters it would hide them ("Invalid parameter" read as "valid parameter").

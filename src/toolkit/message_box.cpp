@@ -35,11 +35,11 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
     SavedRegion saved;
     openDialog(g, x, y, title, script, saved);
     const DialogState& d = g.dialogs;
-    g.holdPointerAtRowEnd(x + 7, y + 7, x + d.width, y + d.height);
+    g.holdPointerAtRowEnd(x + 7, y + 7, pastRowText(x, d.width), y + d.height);
     g.refusalBeep();
     // The press that led here may still be held; only a new press answers the box.
     g.waitForRelease();
-    g.waitForClick();
+    g.waitForAnswer();
     closeDialog(g, saved);
     g.unlimitPointer();
 }

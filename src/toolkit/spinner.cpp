@@ -50,7 +50,11 @@ bool wholeWithin(const Spinner& s, double typed) {
 SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::string& label, std::string valueText,
                          double& value) {
     drawCaptionButton(g, middleX, s.y, label, true);
-    editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
+    {
+        // The field writes in its own style; the value shown after it is measured in ours.
+        const PenScope ours(g.painter());
+        editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
+    }
     const TypedNumber typed = readTypedNumber(valueText);
     if (typed.ok && wholeWithin(s, typed.value)) value = typed.value;
     if (!typed.ok && !valueText.empty()) showInvalidParameter(g, s.language, s.x, s.y, valueText);

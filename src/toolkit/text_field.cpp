@@ -74,7 +74,7 @@ bool editTextField(Graphics& g, int x, int y, std::string_view title, std::strin
     SavedRegion saved;
     openDialog(g, x, y, title, "01" + text, saved);
     const Field field{x, y, g.dialogs.width, g.dialogs.height};
-    g.holdPointerAtRowEnd(x + 7, y + 7, x + field.width, y + field.height);
+    g.holdPointerAtRowEnd(x + 7, y + 7, pastRowText(x, field.width), y + field.height);
 
     const std::string initial = text;
     std::string working = text;

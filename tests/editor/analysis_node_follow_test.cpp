@@ -5,6 +5,7 @@
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/edit_tracking.h"
 #include "editor_fixture.h"
+#include "shell/toolbar_spinners.h"
 
 namespace tirenka {
 namespace {
@@ -73,6 +74,23 @@ TEST(AnalysisNode, GoesBackToOneWithTheNoticeOnlyWhenNothingOfItRemains) {
     renumberNodes(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.analysisNode, 1);
     EXPECT_EQ(rig.backend.beeps(), 1);
+}
+
+// A node chosen on the spinner while the numbers are out of date is the one the next
+// numbering follows: the place remembered at the edit no longer takes the choice back.
+TEST(AnalysisNode, AChoiceOnTheSpinnerAfterAnEditWins) {
+    Chain rig;
+    rig.ctx.settings.analysisNode = 4;  // D
+    rig.remove(at(70, 70), at(71, 70));  // B, C and D will move down by one
+    showAnalysisNode(rig.ctx, SpinnerMode::Draw);
+    rig.ctx.pointer.x = 118;  // over "<"
+    rig.backend.idle();
+    analysisNodeClicked(rig.ctx);
+    ASSERT_EQ(rig.ctx.settings.analysisNode, 3) << "C in the numbers on the screen";
+    renumberNodes(rig.ctx);
+    EXPECT_EQ(rig.ctx.settings.analysisNode, 2);
+    EXPECT_EQ(rig.nodeAt(at(72, 70)), 2);
+    EXPECT_EQ(rig.backend.beeps(), 0);
 }
 
 TEST(AnalysisNode, ALoadOrRestartForgetsTheOldPlace) {

@@ -203,6 +203,67 @@ TEST(ElementDrag, EnterThenArrowsIsAClick) {
     EXPECT_EQ(rig.ctx.circuit.element(1).terminals[0], at(70, 72));
 }
 
+// A press and a release less than a cell apart is the click the user meant, even across
+// a grid line: an element's dialog opens and nothing moves; in "Wir" mode it places the
+// wire the press pointed at. A whole cell makes the drag.
+TEST(ElementDrag, ASlipUnderACellStaysAClick) {
+    struct Case {
+        const char* name;
+        bool wireMode;
+        int dx, dy;
+        bool drags;
+    } cases[] = {
+        {"1 pixel left, across the line", false, -1, 0, false},
+        {"15 pixels right", false, 15, 0, false},
+        {"15 pixels up and down", false, 0, 15, false},
+        {"a whole cell left", false, -16, 0, true},
+        {"a wire, 1 pixel left", true, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.settings.wireMode = c.wireMode;
+        if (!c.wireMode) {
+            rig.backend.click(321, 200);  // an upright resistor on x = 320
+            test::finishClick(rig.backend);
+        }
+        rig.backend.moveAndPress(320, 200).move(320 + c.dx, 200 + c.dy).release();
+        if (!c.wireMode && !c.drags) test::choose(rig, propertyCode::Ok);
+        test::finishClick(rig.backend);
+        test::runProgram(rig);
+        ASSERT_EQ(rig.ctx.circuit.elementCount(), 1) << c.name;
+        const auto& t = rig.ctx.circuit.element(1).terminals;
+        EXPECT_EQ(test::pixelOf(rig, t[0]).x, c.drags ? 304 : 320) << c.name;
+        EXPECT_EQ(t[1] - t[0], 256) << c.name << ": upright";
+        EXPECT_EQ(rig.backend.beeps(), 0) << c.name;
+    }
+}
+
+// A drop where no click could place the element (over the toolbar, past the window's
+// edge, on the view's first row or column) leaves it where it was, with the beep.
+TEST(ElementDrag, ADropWhereNoClickPlacesIsRefused) {
+    struct Case {
+        const char* name;
+        int x, y;  // where the pointer lets go
+    } cases[] = {
+        {"over the toolbar", 0, 460},
+        {"at the top edge", 0, 2},
+        {"at the left edge", 2, 0},
+        {"at the right edge", 639, 0},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        oneResistor(rig);
+        const Elements before = rig.ctx.circuit.elements();
+        const ScreenPoint p = inCell(rig, at(70, 72));
+        const ScreenPoint to{c.x ? c.x : p.x, c.y ? c.y : p.y};
+        rig.backend.moveAndPress(p.x, p.y).move((p.x + to.x) / 2, (p.y + to.y) / 2).move(to.x, to.y).release();
+        test::finishClick(rig.backend);
+        test::runProgram(rig);
+        EXPECT_EQ(rig.ctx.circuit.elements(), before) << c.name;
+        EXPECT_EQ(rig.backend.beeps(), 1) << c.name;
+    }
+}
+
 TEST(WireRun, FollowsTheLongerDirectionAndSkipsTakenCells) {
     struct Case {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "circuit/ui/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "support/golden.h"
@@ -65,6 +67,37 @@ TEST(NodeOverlay, TwoDigitNumbersGetWiderBoxes) {
         const ScreenPoint p = test::pixelOf(rig, at(65 + k, 70));
         if (k == 1) continue;  // the analysis node's ellipse
         EXPECT_EQ(runWidth(rig, p.x, p.y + 4, colour::White), k < 10 ? 7 : 13) << k;
+    }
+}
+
+// With the node view on, the mark follows the analysis node the user chooses: on the
+// spinner, or by a click on a node's number, which probes that node.
+TEST(NodeOverlay, TheMarkFollowsTheNodeTheUserChooses) {
+    struct Case {
+        const char* name;
+        std::function<void(Rig&)> choose;
+    } cases[] = {
+        {"the spinner's >", [](Rig& r) { r.backend.click(185, 448); }},
+        {"a click on the number 2", [](Rig& r) {
+             const ScreenPoint two = test::pixelOf(r, at(67, 70));
+             r.backend.click(two.x + 2, two.y + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        Context& ctx = rig.ctx;
+        resistorChain(ctx, 2);
+        ctx.settings.analysisNode = 1;
+        ctx.state.resultsValid = true;
+        pressNodesButton(rig.backend);
+        c.choose(rig);
+        test::runProgram(rig);
+        EXPECT_EQ(ctx.settings.analysisNode, 2) << c.name;
+        EXPECT_FALSE(ctx.state.resultsValid) << c.name;
+        EXPECT_EQ(ctx.circuit.elementCount(), 3) << c.name << ": nothing placed";
+        const ScreenPoint one = test::pixelOf(rig, at(66, 70)), two = test::pixelOf(rig, at(67, 70));
+        EXPECT_EQ(runWidth(rig, one.x, one.y + 4, colour::White), 7) << c.name << ": 1 in a white box again";
+        EXPECT_EQ(rig.screen.pixel(two.x, two.y + 4), colour::Yellow) << c.name;
     }
 }
 

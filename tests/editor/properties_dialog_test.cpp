@@ -336,6 +336,23 @@ TEST(PropertiesDialog, AClickOutsideShowsTheDialogAgainInThePlace) {
     EXPECT_FALSE(ctx.editor.copyPending);
 }
 
+// Escape closes the dialog at once, keeping a value changed before it.
+TEST(PropertiesDialog, EscapeClosesIt) {
+    Rig rig;
+    Context& ctx = rig.ctx;
+    redrawSchematic(ctx);
+    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    clickAt(rig);
+    test::choose(rig, 1);
+    test::typeIntoField(rig, "2k2");
+    test::waitForDialog(rig);
+    rig.backend.key(key::Escape);
+    editElement(ctx, i);
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(ctx.circuit.element(i).params[0], "2200");
+    EXPECT_FALSE(test::findOpenDialog(rig.screen, ctx.gfx.dialogs).has_value());
+}
+
 TEST(PropertiesDialog, ActionsEitherEndTheDialogOrShowItAgain) {
     struct Case {
         const char* name;

@@ -267,6 +267,25 @@ TEST(AnalysisDialog, ARejectedValueStaysInTheSettingUntilOnePasses) {
     EXPECT_EQ(rig.backend.beeps(), 2);
 }
 
+// Escape on the field offered again after a refusal leaves the setting as it was last
+// accepted, with no second message, whether the refused text was a number or not.
+TEST(AnalysisDialog, EscapeAfterARefusalKeepsTheLastAcceptedValue) {
+    for (const std::string refused : {"2e3", "1e"}) {
+        SCOPED_TRACE(refused);
+        Rig rig;
+        rig.ctx.settings.finalFrequency = 1e3;
+        rig.ctx.settings.initialFrequency = 10;
+        choose(rig, Initial);
+        type(rig, refused);
+        answerMessage(rig);
+        test::keysIntoField(rig, {key::Escape});
+        leaveDialog(rig);
+        openDialog(rig);
+        EXPECT_EQ(rig.ctx.settings.initialFrequency, 10);
+        EXPECT_EQ(rig.backend.beeps(), 1);
+    }
+}
+
 TEST(AnalysisDialog, ValuesAreRoundedToTheSevenSignificantDigitsShown) {
     Rig rig;
     choose(rig, Specific);
@@ -296,18 +315,21 @@ TEST(AnalysisDialog, EditingALimitOfThePlotInvalidatesTheResultsButNotTheStepOrF
 }
 
 TEST(AnalysisDialog, LeavingTheFieldUnchangedOnAValueThatCannotPassKeepsTheOldSetting) {
-    // A file brought F2 = -5: no initial frequency can lie below it and above 0.
-    Rig rig;
-    rig.ctx.settings.finalFrequency = -5;
-    choose(rig, Initial);
-    type(rig, "1");
-    answerMessage(rig);
-    test::keysIntoField(rig, {key::Escape});
-    answerMessage(rig);
-    leaveDialog(rig);
-    openDialog(rig);
-    EXPECT_EQ(rig.backend.beeps(), 2);
-    EXPECT_EQ(rig.ctx.settings.initialFrequency, 0.1);
+    // A file brought F2 = -5: no initial frequency can lie below it and above 0. Enter on
+    // the unchanged text is refused once more; Escape gives up at once.
+    for (int leave : {key::Enter, key::Escape}) {
+        Rig rig;
+        rig.ctx.settings.finalFrequency = -5;
+        choose(rig, Initial);
+        type(rig, "1");
+        answerMessage(rig);
+        test::keysIntoField(rig, {leave});
+        if (leave == key::Enter) answerMessage(rig);
+        leaveDialog(rig);
+        openDialog(rig);
+        EXPECT_EQ(rig.backend.beeps(), leave == key::Enter ? 2 : 1);
+        EXPECT_EQ(rig.ctx.settings.initialFrequency, 0.1);
+    }
 }
 
 TEST(AnalysisDialog, AClickOutsideClosesItAndLeavesTheScreenAsItWas) {

@@ -651,6 +651,19 @@ TEST(AskFileName, RepeatsUntilANameIsChosenOrTheUserAborts) {
     EXPECT_TRUE(again.backend.scriptDone());
 }
 
+// A click outside shows the dialog again; Escape gives up as "Abort" does.
+TEST(AskFileName, EscapeAborts) {
+    Rig rig;
+    test::waitForDialog(rig);
+    rig.backend.move(5, 5).quickClick();
+    test::waitForDialog(rig);
+    rig.backend.key(key::Escape);
+    std::string directory = "/tmp/", name = "AMP";
+    EXPECT_FALSE(askFileName(rig.ctx.gfx, Language::English, "Save", ".CIR", directory, name));
+    EXPECT_TRUE(rig.backend.scriptDone());
+    EXPECT_EQ(name, "AMP");
+}
+
 TEST(AskFileName, PickingFromTheListGoesAhead) {
     TempDir dir;
     dir.touch("Amp.cir");

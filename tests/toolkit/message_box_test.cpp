@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,7 @@ using test::Rig;
 std::string message(int entry, Language language) { return std::string(text(TextTableId::Message, entry, language)); }
 std::string label(int entry, Language language) { return std::string(text(TextTableId::Label, entry, language)); }
 
-TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterOrSpace) {
+TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterSpaceOrEscape) {
     struct Case {
         const char* name;
         std::function<void(platform::HeadlessBackend&)> press;
@@ -31,6 +32,7 @@ TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterOrSpace) {
         {"right button", [](auto& b) { b.quickClick(2); }},
         {"Enter", [](auto& b) { b.key(key::Enter); }},
         {"Space", [](auto& b) { b.key(key::Space); }},
+        {"Escape", [](auto& b) { b.key(key::Escape); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +49,7 @@ TEST(MessageBox, ClosesOnTheFirstPressOfAnyButtonOrEnterOrSpace) {
                 EXPECT_FALSE(test::snapshot(rig.screen) == before);
                 EXPECT_EQ(rig.backend.limitX1(), box.x + 7);
                 EXPECT_EQ(rig.backend.limitY1(), box.y + 7);
-                EXPECT_EQ(rig.backend.limitX2(), box.x + box.width);
+                EXPECT_EQ(rig.backend.limitX2(), box.x + 7 + box.width + 1);
                 EXPECT_EQ(rig.backend.limitY2(), box.y + box.height);
             })
             .move(0, 0)  // held inside the box: a move is no answer
@@ -199,17 +201,29 @@ TEST(MessageBoxPictures, PortugueseNoticeAndRestartConfirmation) {
     EXPECT_FALSE(confirm(rig.ctx.gfx, Language::Portuguese, message(27, Language::Portuguese)));
 }
 
-// Clamped into the box, a pointer coming from the left would cover the first letters.
-TEST(MessageBox, ThePointerWaitsAtTheRowsRightEnd) {
+// The rightmost pixel of the first row's text, found against the panel's colour.
+int textRightEnd(const platform::Screen& screen, const DialogBox& box) {
+    const int panel = screen.pixel(box.x + 3, box.y + 3);
+    int right = -1;
+    for (int y = box.y + 7; y < box.y + 7 + DialogRowHeight; ++y)
+        for (int x = box.x + 3; x < box.x + box.width + 11; ++x)
+            if (screen.pixel(x, y) != panel) right = std::max(right, x);
+    return right;
+}
+
+// Clamped into the box, a pointer coming from the left would cover the first letters; at
+// the row's end it stands just past the last one.
+TEST(MessageBox, ThePointerWaitsJustPastTheRowsText) {
     for (bool field : {false, true}) {
         Rig rig;
         rig.backend.move(0, 0).idle();
         rig.ctx.gfx.pollPointer();
-        int x = -1, limitX2 = -2;
+        int x = -1, limitX2 = -2, textEnd = 0;
         test::waitForDialog(rig);
         rig.backend.call([&] {
             x = rig.backend.readMouse().x;
             limitX2 = rig.backend.limitX2();
+            textEnd = textRightEnd(rig.screen, *test::findOpenDialog(rig.screen, rig.ctx.gfx.dialogs));
         });
         if (field) {
             rig.backend.key(key::Escape);
@@ -220,6 +234,8 @@ TEST(MessageBox, ThePointerWaitsAtTheRowsRightEnd) {
             showMessage(rig.ctx.gfx, 220, 200, "Error", "01Invalid parameter", false);
         }
         EXPECT_EQ(x, limitX2) << (field ? "text field" : "message box");
+        EXPECT_GT(x, textEnd) << (field ? "text field" : "message box");
+        EXPECT_LE(x, textEnd + 3) << (field ? "text field" : "message box");
     }
 }
 

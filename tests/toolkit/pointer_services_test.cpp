@@ -133,10 +133,10 @@ TEST(PointerButtons, APressAndReleaseBetweenTwoPollsIsStillAPress) {
     EXPECT_EQ(rig.ctx.gfx.pollPointer().buttons, 0u);
 }
 
-TEST(PointerButtons, WaitForClickReturnsThePressAndWaitsOutTheRelease) {
+TEST(PointerButtons, WaitForAnswerReturnsThePressAndWaitsOutTheRelease) {
     Rig rig;
     rig.backend.idle(3).move(200, 210).press(2).idle(4).release().idle();
-    PointerReading press = rig.ctx.gfx.waitForClick();
+    PointerReading press = rig.ctx.gfx.waitForAnswer();
     EXPECT_EQ(press.x, 200);
     EXPECT_EQ(press.y, 210);
     EXPECT_EQ(press.buttons, 2u);

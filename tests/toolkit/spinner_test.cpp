@@ -101,26 +101,33 @@ TEST(Spinner, ATypedValueIsKeptOnlyWithinTheRange) {
     }
 }
 
-// The value button after typing 7 looks as a spinner drawn with 7 does: "07".
+// The value button after typing 7 looks as a spinner drawn with 7 does: "07", also in a
+// field as narrow as the toolbar's, where a value measured in the text field's font
+// would not fit and show as "##".
 TEST(Spinner, ATypedSevenIsShownAsZeroSeven) {
-    Rig typed, drawn;
-    double value = 5;
-    runSpinner(typed.ctx.gfx, NodeSpinner, 0, value, true);
-    typed.backend.keys({key::Extended, key::Delete}).text("7").key(key::Enter);
-    runSpinner(typed.ctx.gfx, NodeSpinner, middleButtonX(typed, NodeSpinner) + 2, value, false);
-    ASSERT_EQ(value, 7);
+    for (int right : {639, 190}) {
+        SCOPED_TRACE(right);
+        Spinner s = NodeSpinner;
+        s.right = right;
+        Rig typed, drawn;
+        double value = 5;
+        runSpinner(typed.ctx.gfx, s, 0, value, true);
+        typed.backend.keys({key::Extended, key::Delete}).text("7").key(key::Enter);
+        runSpinner(typed.ctx.gfx, s, middleButtonX(typed, s) + 2, value, false);
+        ASSERT_EQ(value, 7);
 
-    double seven = 7;
-    runSpinner(drawn.ctx.gfx, NodeSpinner, 0, seven, true);
-    EXPECT_EQ(drawn.backend.polls(), 0);  // drawing only
-    const int x1 = middleButtonX(drawn, NodeSpinner);
-    drawn.ctx.gfx.useSmallFont(platform::TextDirection::Horizontal);
-    const int x2 = x1 + captionButtonWidth(drawn.ctx.gfx, "Nod 07");
-    const int y2 = NodeSpinner.y + captionButtonHeight(drawn.ctx.gfx, "Nod 07");
-    for (int y = NodeSpinner.y; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            ASSERT_EQ(typed.screen.pixel(x, y), drawn.screen.pixel(x, y)) << "at (" << x << ", " << y << ")";
-    EXPECT_NE(drawn.screen.pixel(x1, NodeSpinner.y), 0);  // something was drawn there
+        double seven = 7;
+        runSpinner(drawn.ctx.gfx, s, 0, seven, true);
+        EXPECT_EQ(drawn.backend.polls(), 0);  // drawing only
+        const int x1 = middleButtonX(drawn, s);
+        drawn.ctx.gfx.useSmallFont(platform::TextDirection::Horizontal);
+        const int x2 = x1 + captionButtonWidth(drawn.ctx.gfx, "Nod 07");
+        const int y2 = s.y + captionButtonHeight(drawn.ctx.gfx, "Nod 07");
+        for (int y = s.y; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                ASSERT_EQ(typed.screen.pixel(x, y), drawn.screen.pixel(x, y)) << "at (" << x << ", " << y << ")";
+        EXPECT_NE(drawn.screen.pixel(x1, s.y), 0);  // something was drawn there
+    }
 }
 
 // A value far outside its range (a file may hold !NO 1e303) shows as "##" rather than

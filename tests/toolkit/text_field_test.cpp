@@ -111,7 +111,7 @@ TEST(TextField, ThePointerIsConfinedToTheFieldWhileItIsOpen) {
     rig.backend.move(0, 0).call([&] {
         EXPECT_EQ(rig.backend.limitX1(), box.x + 7);
         EXPECT_EQ(rig.backend.limitY1(), box.y + 7);
-        EXPECT_EQ(rig.backend.limitX2(), box.x + box.width);
+        EXPECT_EQ(rig.backend.limitX2(), box.x + 7 + box.width + 1);  // just past the text
         EXPECT_EQ(rig.backend.limitY2(), box.y + box.height);
     });
     rig.backend.key(key::Enter);

@@ -63,9 +63,9 @@ std::string fieldLine(const Field& f, const Settings& s) {
     return codeText(f.choice) + fieldLabel(f.label, LabelWidth, s.language) + valueText(f, s);
 }
 
-// Edits the setting until a value passes its check. Leaving the field without a change
-// to a text that does not pass ends the edit with the setting as it was: a loaded file
-// may bring a limit that no value can pass against.
+// Edits the setting until a value passes its check. Escape, or leaving the field without
+// a change to a text that does not pass, ends the edit with the setting as it was: a
+// loaded file may bring a limit that no value can pass against.
 void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     const Language language = ctx.settings.language;
     double& value = settingValue(ctx.settings, f.setting);
@@ -74,7 +74,12 @@ void editField(Context& ctx, const Field& f, SavedRegion& dialog) {
     const std::string_view prompt = text(TextTableId::Message, f.label, language);
     for (;;) {
         const std::string shown = typed;
-        if (editSweepValue(ctx, value, typed, prompt) && sweepValueAccepted(f.setting, ctx.settings)) break;
+        const SweepEdit edit = editSweepValue(ctx, value, typed, prompt);
+        if (edit == SweepEdit::number && sweepValueAccepted(f.setting, ctx.settings)) break;
+        if (edit == SweepEdit::escaped) {
+            value = before;
+            break;
+        }
         if (ctx.state.lastConversionOk)
             showInvalidData(ctx.gfx, language, NestedDialogPlace.x, NestedDialogPlace.y, false);
         else

@@ -29,6 +29,17 @@ void rememberAnalysisNodePlace(Context& ctx) {
 
 void forgetAnalysisNodePlace(Context& ctx) { ctx.analysis.analysisNodePlace.reset(); }
 
+void analysisNodeChosen(Context& ctx) {
+    ctx.state.resultsValid = false;
+    std::optional<NodePlace>& place = ctx.analysis.analysisNodePlace;
+    if (!place) return;
+    // The user chose by the numbers of the last numbering, which the place was found by too.
+    place.reset();
+    const int node = static_cast<int>(roundHalfAway(ctx.settings.analysisNode));
+    if (analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) place = placeOfNode(ctx.circuit, node);
+    if (place && place->empty()) place.reset();
+}
+
 std::optional<NodeNumbering> renumberNodes(Context& ctx) {
     const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
     followAnalysisNode(ctx, numbering);

@@ -17,6 +17,11 @@ void rememberAnalysisNodePlace(Context& ctx);
 // A load or a restart: the old node means nothing in the new circuit.
 void forgetAnalysisNodePlace(Context& ctx);
 
+// The user chose the analysis node: while the numbers are out of date, the node chosen is
+// the one followed to the next numbering, in place of the one remembered at the edit; the
+// results are out of date.
+void analysisNodeChosen(Context& ctx);
+
 // Numbers the nodes (as numberCircuitNodes) and moves the analysis node to its place.
 std::optional<NodeNumbering> renumberNodes(Context& ctx);
 

@@ -14,15 +14,16 @@ constexpr int MaxLength = 13;
 
 }  // namespace
 
-bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
-    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, valueChars());
+SweepEdit editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
+    if (!editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, valueChars()))
+        return SweepEdit::escaped;
     const TypedNumber typed = readTypedNumber(text);
     value = typed.value;
     ctx.state.lastConversionOk = typed.ok;
-    if (!typed.ok) return false;
+    if (!typed.ok) return SweepEdit::noNumber;
     text = formatScientific13(value);
     value = textToReal(text).value;
-    return true;
+    return SweepEdit::number;
 }
 
 }  // namespace tirenka

@@ -11,8 +11,9 @@ namespace tirenka {
 // characters). The typed text, in any form of readTypedNumber (10k, 4k7, 1,5), is
 // converted into `value` (0 when it is no number); a number is then written back into
 // `text` in the 13-character scientific form and `value` read from that, so the setting
-// keeps exactly the seven significant digits shown. Records the conversion's status;
-// true when it succeeded.
-bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt);
+// keeps exactly the seven significant digits shown. Records the conversion's status.
+// Escape leaves value and text as they were.
+enum class SweepEdit { escaped, number, noNumber };
+SweepEdit editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt);
 
 }  // namespace tirenka

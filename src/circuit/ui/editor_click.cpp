@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "analysis/ui/node_following.h"
 #include "circuit/ui/click_match.h"
 #include "circuit/ui/edit_history.h"
 #include "circuit/ui/edit_operations.h"
@@ -8,9 +9,11 @@
 #include "circuit/ui/editor_pointer.h"
 #include "circuit/ui/element_label.h"
 #include "circuit/ui/grid_view.h"
+#include "circuit/ui/node_overlay.h"
 #include "circuit/ui/properties_dialog.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "shell/context_texts.h"
+#include "shell/toolbar_spinners.h"
 #include "core/text_entries.h"
 #include "toolkit/message_box.h"
 
@@ -69,9 +72,21 @@ void wirePress(Context& ctx) {
     }
 }
 
+// A click on a number of the node view probes that node: it becomes the analysis node.
+void probeNode(Context& ctx, int node) {
+    ctx.settings.analysisNode = node;
+    analysisNodeChosen(ctx);
+    showAnalysisNode(ctx, SpinnerMode::Draw);
+    redrawNodeNumbers(ctx);
+}
+
 void leftClick(Context& ctx) {
     EditorState& e = ctx.editor;
     e.clickHit = false;
+    if (auto node = nodeLabelAt(ctx, ctx.pointer.x, ctx.pointer.y)) {
+        probeNode(ctx, *node);
+        return;
+    }
     setClickPoints(ctx, placingTerminalCount(ctx));
     if (ctx.settings.editAction == EditAction::remove) {
         deleteElementAtClick(ctx);

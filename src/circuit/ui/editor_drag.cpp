@@ -1,5 +1,6 @@
 #include "circuit/ui/editor_drag.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "circuit/ui/click_match.h"
 #include "circuit/ui/edit_tracking.h"
 #include "circuit/ui/editor_input.h"
+#include "circuit/ui/editor_pointer.h"
 #include "circuit/ui/grid_view.h"
 #include "circuit/ui/schematic_drawing.h"
 #include "toolkit/pointer_hidden.h"
@@ -43,6 +45,12 @@ void showPreview(Context& ctx, const std::vector<Element>& shapes) {
     for (const Element& e : shapes) drawElementShape(ctx, e, schematic::CursorColour);
 }
 
+// A press becomes a drag once the pointer has gone a whole cell from it: a slip of a
+// pixel across a grid line keeps the click the user meant.
+bool leftThePress(const PointerReading& r, ScreenPoint press) {
+    return std::abs(r.x - press.x) >= GridStep || std::abs(r.y - press.y) >= GridStep;
+}
+
 bool ends(Follow follow, const PointerReading& r) {
     if (follow == Follow::held) return r.buttons == 0;
     return r.buttons != 0 || r.escape;
@@ -51,6 +59,7 @@ bool ends(Follow follow, const PointerReading& r) {
 // A held button's release is judged where the last held poll saw the pointer: a
 // keyboard Enter releases at the next poll, which may also carry an arrow key's move.
 FollowResult follow(Context& ctx, GridPos from, Follow how, const Preview& preview) {
+    const ScreenPoint press{ctx.pointer.x, ctx.pointer.y};
     FollowResult result;
     result.moved = how == Follow::carried;
     if (how == Follow::carried) {
@@ -59,8 +68,9 @@ FollowResult follow(Context& ctx, GridPos from, Follow how, const Preview& previ
         showPreview(ctx, preview({}));
     }
     for (PointerReading r = ctx.gfx.pollPointer(); !ends(how, r); r = ctx.gfx.pollPointer()) {
+        if (!result.moved && !leftThePress(r, press)) continue;
         const GridShift shift = shiftTo(ctx, from, r);
-        if (shift == result.shift && (result.moved || shift == GridShift{})) continue;
+        if (result.moved && shift == result.shift) continue;
         result.shift = shift;
         result.moved = true;
         PointerHidden hidden(ctx.gfx);
@@ -92,6 +102,26 @@ std::array<GridPos, 4> clickPointsOf(const Element& e) {
     return e.terminals;
 }
 
+GridPos lowestCorner(const Element& e, const std::array<GridPos, 4>& points) {
+    const auto end = points.begin() + (elementType(e.type).terminalCount == 2 ? 2 : 4);
+    return *std::min_element(points.begin(), end, signedLess);
+}
+
+// Whether some click in the placing area puts these click points down: a pixel of the
+// cell at their lowest corner, on the side of the grid line that gives their direction.
+bool clickCanPlace(const Context& ctx, const Element& e) {
+    const std::array<GridPos, 4> points = clickPointsOf(e);
+    const int count = elementType(e.type).terminalCount;
+    const bool upright = count == 2 && gridColumn(points[0]) == gridColumn(points[1]);
+    const ScreenPoint base = gridToPixel(ctx.editor, lowestCorner(e, points));
+    for (int dy = 0; dy < GridStep; ++dy)
+        for (int dx = 0; dx < GridStep; ++dx) {
+            const int x = base.x + dx, y = base.y - dy;
+            if ((count != 2 || nearVerticalLine(x) == upright) && inPlacingArea(count, x, y)) return true;
+        }
+    return false;
+}
+
 bool takenByAnother(const Context& ctx, const Element& element, int except) {
     const std::array<GridPos, 4> points = clickPointsOf(element);
     for (int j = 1; j <= ctx.circuit.elementCount(); ++j)
@@ -103,7 +133,7 @@ void moveBy(Context& ctx, int i, GridShift shift) {
     if (shift == GridShift{}) return;
     bool inside = false;
     const Element moved = shifted(ctx.circuit.element(i), shift, inside);
-    if (!inside || takenByAnother(ctx, moved, i)) return ctx.gfx.refusalBeep();
+    if (!inside || !clickCanPlace(ctx, moved) || takenByAnother(ctx, moved, i)) return ctx.gfx.refusalBeep();
     ctx.circuit.element(i) = moved;
     recordEdit(ctx, CircuitEdit::placed);
     redrawSchematic(ctx);
@@ -116,8 +146,8 @@ Element wireAt(GridPos p, bool across) {
     return wire;
 }
 
-// The run's wires, each cell inside the grid.
-std::vector<Element> runWires(GridPos from, GridShift shift) {
+// The run's wires, each in a cell a click could place.
+std::vector<Element> runWires(const Context& ctx, GridPos from, GridShift shift) {
     const bool across = std::abs(shift.columns) >= std::abs(shift.rows);
     const int length = across ? shift.columns : shift.rows;
     std::vector<Element> wires;
@@ -125,14 +155,16 @@ std::vector<Element> runWires(GridPos from, GridShift shift) {
         GridPos p = 0, end = 0;
         const GridShift step = across ? GridShift{k, 0} : GridShift{0, k};
         const GridShift next = across ? GridShift{k + 1, 0} : GridShift{0, k + 1};
-        if (shiftedPos(from, step, p) && shiftedPos(from, next, end)) wires.push_back(wireAt(p, across));
+        if (!shiftedPos(from, step, p) || !shiftedPos(from, next, end)) continue;
+        const Element wire = wireAt(p, across);
+        if (clickCanPlace(ctx, wire)) wires.push_back(wire);
     }
     return wires;
 }
 
 void placeRun(Context& ctx, GridPos from, GridShift shift) {
     bool placed = false;
-    for (const Element& wire : runWires(from, shift)) {
+    for (const Element& wire : runWires(ctx, from, shift)) {
         if (takenByAnother(ctx, wire, 0)) continue;
         if (!ctx.circuit.append(wire)) break;
         placed = true;
@@ -156,7 +188,7 @@ bool dragElement(Context& ctx, int i, GridPos from, Follow how) {
 }
 
 bool drawWireRun(Context& ctx, GridPos from, Follow how) {
-    const FollowResult r = follow(ctx, from, how, [&](GridShift s) { return runWires(from, s); });
+    const FollowResult r = follow(ctx, from, how, [&](GridShift s) { return runWires(ctx, from, s); });
     if (r.moved && r.dropped) placeRun(ctx, from, r.shift);
     return r.moved;
 }

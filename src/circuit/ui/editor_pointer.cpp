@@ -1,5 +1,7 @@
 #include "circuit/ui/editor_pointer.h"
 
+#include <algorithm>
+
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/grid_view.h"
@@ -53,11 +55,15 @@ int placingTerminalCount(const Context& ctx) {
     return ctx.settings.wireMode ? 2 : currentTerminalCount(ctx);
 }
 
+bool inPlacingArea(int terminalCount, int x, int y) {
+    if (terminalCount > 2) return 20 < x && x < 620 && 25 < y && y < 425;
+    return 15 < x && x < 627 && 20 < y && y < 425 && !(y < 25 && nearVerticalLine(x));
+}
+
 bool inPlacingArea(const Context& ctx, int x, int y) {
     // A copy of a larger element needs the smaller area too, so that it lands whole in
     // the visible window.
-    if (currentTerminalCount(ctx) > 2 || placingTerminalCount(ctx) > 2) return 20 < x && x < 620 && 25 < y && y < 425;
-    return 15 < x && x < 627 && 20 < y && y < 425 && !(y < 25 && nearVerticalLine(x));
+    return inPlacingArea(std::max(currentTerminalCount(ctx), placingTerminalCount(ctx)), x, y);
 }
 
 void editorPointerHandler(Context& ctx) {

@@ -21,5 +21,7 @@ int placingTerminalCount(const Context& ctx);
 
 // Whether the pixel lies where a click places (and where the cursor is shown).
 bool inPlacingArea(const Context& ctx, int x, int y);
+// The same for an element of that many terminals.
+bool inPlacingArea(int terminalCount, int x, int y);
 
 }  // namespace tirenka

@@ -1,6 +1,7 @@
 #include "circuit/ui/node_overlay.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "analysis/ui/node_following.h"
@@ -33,9 +34,11 @@ void writeCentred(platform::Painter& p, int x, int y, const std::string& text) {
     p.outTextXY(x, y - p.textHeight(text) / 2, text);
 }
 
+int labelHalfWidth(int node) { return node < 10 ? 3 : 6; }
+
 void drawNodeLabel(Context& ctx, ScreenPoint at, int node) {
     platform::Painter& p = ctx.gfx.painter();
-    const int w = node < 10 ? 3 : 6;
+    const int w = labelHalfWidth(node);
     p.setColor(colour::White);
     if (node == ctx.settings.analysisNode) {
         p.setFillStyle(1, AnalysisNodeFill);
@@ -46,6 +49,27 @@ void drawNodeLabel(Context& ctx, ScreenPoint at, int node) {
         p.bar(at.x - w, at.y - 4, at.x + w, at.y + 4);
     }
     writeCentred(p, at.x - w + 1, at.y, std::to_string(node));
+}
+
+// Calls visit(screen point, node word) for each terminal of each visible component.
+template <typename Visit>
+void forEachShownTerminal(const Context& ctx, Visit visit) {
+    const int components = std::min(ctx.circuit.componentCount, ctx.circuit.elementCount());
+    for (int i = 1; i <= components; ++i) {
+        const Element& element = ctx.circuit.element(i);
+        if (!isElementVisible(ctx.editor, element)) continue;
+        const int terminals = elementType(element.type).terminalCount;
+        for (int j = 0; j < terminals; ++j)
+            visit(gridToPixel(ctx.editor, element.terminals[static_cast<size_t>(j)]), element.nodes[static_cast<size_t>(j)]);
+    }
+}
+
+void drawOverSchematic(Context& ctx) {
+    PointerHidden hidden(ctx.gfx);
+    redrawSchematic(ctx);
+    const PenScope pen(ctx.gfx, platform::TextDirection::Horizontal);
+    ctx.gfx.painter().setFillStyle(1, BoxFill);
+    drawNodeNumbers(ctx);
 }
 
 void drawGroundLabel(Context& ctx, ScreenPoint at) {
@@ -73,31 +97,33 @@ void showNodeNumbers(Context& ctx) {
     if (ctx.state.tooManyNodes)
         showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Error), "01" + messageText(ctx, messageEntry::TooManyNodes),
                     true);
-    ctx.gfx.hidePointer();
-    redrawSchematic(ctx);
-    const PenScope pen(ctx.gfx, platform::TextDirection::Horizontal);
-    ctx.gfx.painter().setFillStyle(1, BoxFill);
-    drawNodeNumbers(ctx);
+    drawOverSchematic(ctx);
 }
 
 void drawNodeNumbers(Context& ctx) {
     if (ctx.state.tooManyNodes) return;
     ctx.editor.nodeOverlayShown = true;
     PointerHidden hidden(ctx.gfx);
-    const int components = std::min(ctx.circuit.componentCount, ctx.circuit.elementCount());
-    for (int i = 1; i <= components; ++i) {
-        const Element& element = ctx.circuit.element(i);
-        if (!isElementVisible(ctx.editor, element)) continue;
-        const int terminals = elementType(element.type).terminalCount;
-        for (int j = 0; j < terminals; ++j) {
-            const ScreenPoint at = gridToPixel(ctx.editor, element.terminals[static_cast<size_t>(j)]);
-            const int node = element.nodes[static_cast<size_t>(j)];
-            if (node > 0)
-                drawNodeLabel(ctx, at, node);
-            else if (node == 0)
-                drawGroundLabel(ctx, at);
-        }
-    }
+    forEachShownTerminal(ctx, [&](ScreenPoint at, int node) {
+        if (node > 0)
+            drawNodeLabel(ctx, at, node);
+        else if (node == 0)
+            drawGroundLabel(ctx, at);
+    });
+}
+
+void redrawNodeNumbers(Context& ctx) {
+    if (ctx.editor.nodeOverlayShown && ctx.state.editorMode) drawOverSchematic(ctx);
+}
+
+std::optional<int> nodeLabelAt(const Context& ctx, int x, int y) {
+    if (!ctx.editor.nodeOverlayShown || !ctx.state.editorMode || ctx.state.tooManyNodes) return std::nullopt;
+    std::optional<int> found;
+    forEachShownTerminal(ctx, [&](ScreenPoint at, int node) {
+        const int w = labelHalfWidth(node);
+        if (!found && node > 0 && std::abs(x - at.x) <= w && std::abs(y - at.y) <= 4) found = node;
+    });
+    return found;
 }
 
 }  // namespace tirenka

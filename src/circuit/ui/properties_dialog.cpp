@@ -80,13 +80,15 @@ void editElement(Context& ctx, int i) {
         SavedRegion saved;
         const int code = runDialog(ctx.gfx, x, y, elementTypeName(type, ctx.settings.language),
                                    elementDialogScript(ctx, i), saved, false);
+        // A click outside keeps the dialog open; Escape closes it, keeping what was changed.
+        const bool escaped = code == 0 && ctx.gfx.lastPointer().escape;
         ctx.gfx.hidePointer();
         if (code == Name || (code >= 1 && code <= 4)) editElementField(ctx, i, code);
         nameEdited = nameEdited || code == Name;
         ctx.gfx.showPointer();
         closeDialog(ctx.gfx, saved);
         applyChoice(ctx, i, code, {x, y});
-        if (endsDialog(code, type)) break;
+        if (escaped || endsDialog(code, type)) break;
     }
     releaseButtons(ctx);
     if (ctx.settings.showElementNames && nameEdited) redrawSchematic(ctx);

@@ -63,6 +63,7 @@ void eraseElement(Context& ctx, int i) {
 
 void redrawSchematic(Context& ctx) {
     if (!ctx.state.editorMode) return;
+    ctx.editor.nodeOverlayShown = false;  // wiped with the rest
     PointerHidden hidden(ctx.gfx);
     platform::Painter& p = ctx.gfx.painter();
     p.setFillStyle(1, schematic::Background);
