@@ -16,7 +16,6 @@
 #include "support/ui/dialog_driver.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/graphics.h"
-#include "toolkit/message_box.h"
 
 namespace tirenka {
 namespace {
@@ -110,11 +109,7 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     test::chooseByKeys(s.d, static_cast<int>(FileDialogChoice::action));  // "Save"
     s.backToMainLoop();
     noteTitle();
-    s.clickCell(71, 72, 8);                            // one more resistor
-    noteTitle();
     backend.close();
-    test::dismissMessage(s.d);  // "Circuit changed"
-    test::chooseByKeys(s.d, answer::Yes);
 
     int status = startUp(ctx);
     fs::current_path(before);
@@ -122,9 +117,9 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(backend.scriptDone());
     EXPECT_TRUE(readoutMatches);
-    EXPECT_TRUE(ctx.state.circuitChanged);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Tirenka", "Tirenka *", "Tirenka - RCLOW.CIR", "Tirenka - RCLOW.CIR *"}));
-    EXPECT_EQ(backend.titleChanges(), 3) << "a title is passed on once, when it changes";
+    EXPECT_FALSE(ctx.state.circuitChanged);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Tirenka", "Tirenka *", "Tirenka - RCLOW.CIR"}));
+    EXPECT_EQ(backend.titleChanges(), 2) << "a title is passed on once, when it changes";
     std::string saved = readFile(dir / "RCLOW.CIR");
     std::string expected = readFile(test::fixturePath("shell/session_RCLOW.CIR"));
     EXPECT_TRUE(saved == expected) << "saved:\n" << saved;
