@@ -20,10 +20,9 @@ trap 'rm -rf "$work"' EXIT
 circuit="$work/ladder.cir"
 deck="$work/ladder.spice"
 "$ladder" >"$circuit"
-node=$(sed -n 's/^!NO *//p' "$circuit" | tr -d '\r')
-# ngspice runs an analysis in batch mode only when asked for output: the analysis
-# node's module and phase, as the results file gives them.
-"$cli" spice "$circuit" | sed "s/^\.end\r\?\$/.print ac vm($node) vp($node)\n.end/" >"$deck"
+# The export prints the analysis node's decibels, module and phase, as the results
+# file gives them.
+"$cli" spice "$circuit" >"$deck"
 # One run each first: both must succeed, and the warm-up keeps disk caches out of it.
 [ "$("$cli" results "$circuit" | wc -l)" -eq 556 ] || { echo "the results file has not 551 points" >&2; exit 1; }
 ngspice -b "$deck" >"$work/ngspice.out" 2>&1

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "analysis/spice_control.h"
 #include "analysis/test_current.h"
 
 namespace tirenka {
@@ -216,6 +217,7 @@ std::string exportSpice(const Netlist& circuit, const SpiceSweep& sweep, std::st
         out += ".save " + n + " " + r + "\n";
     }
     out += sweepLines(sweep);
+    out += spiceControlBlock(choice, sweep.kind == SpiceSweep::Kind::list ? sweep.frequencies.size() : 1);
     out += ".end\n";
     return out;
 }

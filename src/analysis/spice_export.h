@@ -28,13 +28,15 @@ struct SpiceSweep {
 };
 
 // Nodes keep their numbers (0 is ground); nodes added by the element models are named
-// with a leading letter and the entry's index. Lines end in LF.
+// with a leading letter and the entry's index. A control block after the sweep prints
+// the quantity's table when ngspice runs the deck in batch mode. Lines end in LF.
 std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title);
 
 // The deck for what the plot shows. The voltage: as above. The ratio: the two node
 // voltages it divides are saved, and a comment says which. The impedance: every
 // independent source set to zero and a 1 A test current into the node, whose voltage
-// then reads in ohms. Precondition: the choice's nodes are nodes of the netlist.
+// then reads in ohms. The voltage and the impedance print as v(n), the ratio as
+// "ratio". Precondition: the choice's nodes are nodes of the netlist.
 std::string exportSpice(const Netlist& netlist, const SpiceSweep& sweep, std::string_view title,
                         const QuantityChoice& choice);
 

@@ -2,7 +2,6 @@
 // file's F1..F2 as dense as the plot's 551 columns.
 #include <filesystem>
 
-#include "analysis/analysis_setup.h"
 #include "analysis/quantity_solve.h"
 #include "analysis/spice_sweep.h"
 #include "cli/commands.h"
@@ -13,10 +12,9 @@
 namespace tirenka::cli {
 
 ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments) {
-    // The voltage deck holds every node: only the other quantities name one.
-    const bool voltage = batch.settings.quantity == PlotQuantity::voltage;
-    const std::optional<Netlist> netlist = voltage ? numberedNetlist(batch.circuit, batch.state) : analysisNetlist(batch);
-    if (!netlist) return voltage ? analysisFailure(messageText(messageEntry::TooManyNodes)) : ExitStatus::analysisFailed;
+    // The deck prints the analysis node's quantity, so the node is checked as for a plot.
+    const std::optional<Netlist> netlist = analysisNetlist(batch);
+    if (!netlist) return ExitStatus::analysisFailed;
     const std::optional<SpiceSweep> sweep = plotSpiceSweep(batch.settings);
     if (!sweep) return analysisFailure(messageText(messageEntry::InvalidData));
     writeOutput(exportSpice(*netlist, *sweep, std::filesystem::path(arguments.circuitPath).stem().string(),

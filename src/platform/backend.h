@@ -38,6 +38,9 @@ public:
     virtual void beep(int hertz, int milliseconds) = 0;  // returns at once; silent without a device
     virtual uint64_t millis() = 0;                        // monotonic clock
     virtual void present() = 0;                           // show screen memory now if it changed
+    // The window's title, pushed by the program after every change of what it names;
+    // an unchanged title costs nothing.
+    virtual void setTitle(const std::string& title) = 0;
 
     // A request to close the window (or, headless, the end of the script).
     virtual bool closeRequested() = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/letterbox.h"
@@ -66,6 +67,21 @@ private:
     uint64_t version_ = 0;
     bool arrow_ = false;
     Point at_;
+};
+
+// The title the program last pushed: a display passes it on only when it differs.
+class PushedTitle {
+public:
+    // True when `title` is new, which then becomes the one shown.
+    bool take(const std::string& title) {
+        if (title == title_) return false;
+        title_ = title;
+        return true;
+    }
+    const std::string& text() const { return title_; }
+
+private:
+    std::string title_ = "Tirenka";  // what a window opens with
 };
 
 }  // namespace tirenka::platform

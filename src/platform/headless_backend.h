@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/display_state.h"
 
 namespace tirenka::platform {
 
@@ -43,6 +44,8 @@ public:
     int polls() const { return polls_; }
     int beeps() const { return beeps_; }
     int presents() const { return presents_; }
+    const std::string& title() const { return title_.text(); }
+    int titleChanges() const { return titleChanges_; }  // pushes of a title that differed
     bool pointerVisible() const { return pointerVisible_; }
     int limitX1() const { return limX1_; }
     int limitY1() const { return limY1_; }
@@ -73,6 +76,9 @@ public:
     void beep(int, int) override { ++beeps_; }
     uint64_t millis() override { return clock_; }
     void present() override { ++presents_; }
+    void setTitle(const std::string& title) override {
+        if (title_.take(title)) ++titleChanges_;
+    }
     bool closeRequested() override { return closeRequested_; }
     void clearCloseRequest() override { closeRequested_ = false; }
 
@@ -102,6 +108,8 @@ private:
     bool pointerVisible_ = false;
     bool closeRequested_ = false;
     int polls_ = 0, beeps_ = 0, presents_ = 0, exhaustedPolls_ = 0;
+    PushedTitle title_;
+    int titleChanges_ = 0;
     uint64_t clock_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/number_format.h"
+#include "plot/frequency_labels.h"
 #include "plot/plot_grid.h"
 #include "toolkit/panels.h"
 #include "plot/plot_colours.h"
@@ -22,11 +23,14 @@ struct PhaseLabel {
 
 void horizontalLine(platform::Painter& p, int x1, int x2, int y) { p.line(x1, y, x2, y); }
 
-void drawValueLabels(platform::Painter& p, const PlotLayout& l, const PlotRanges& r) {
+void drawValueLabels(platform::Painter& p, const PlotLayout& l, const PlotRanges& r, bool linearAxis) {
     p.outTextXY(l.gainLabelX(), l.upperLabelRow(), formatScientific10(r.aMax));
     p.outTextXY(l.gainLabelX(), l.lowerLabelRow(), formatScientific10(r.aMin));
-    p.outTextXY(l.left - 5, l.frequencyLabelRow(), formatScientific10(r.f1));
-    p.outTextXY(l.right - 60, l.frequencyLabelRow(), formatScientific10(r.f2));
+    p.outTextXY(firstFrequencyLabelX(l), l.frequencyLabelRow(), formatScientific10(r.f1));
+    p.outTextXY(lastFrequencyLabelX(l), l.frequencyLabelRow(), formatScientific10(r.f2));
+    const TextWidth width = [&p](std::string_view text) { return p.textWidth(text); };
+    for (const AxisLabel& label : frequencyLabels(l, r, linearAxis, width))
+        p.outTextXY(label.x, l.frequencyLabelRow(), label.text);
 }
 
 // Labels in the current colour, then the dotted level lines (not at 0 degrees) in grey.
@@ -77,7 +81,7 @@ void drawPlotAxes(Graphics& g, const PlotLayout& l, const PlotRanges& r, bool li
     {
         const PenScope pen(g, platform::TextDirection::Horizontal);
         p.setColor(plotColour::Axis);
-        drawValueLabels(p, l, r);
+        drawValueLabels(p, l, r, linearAxis);
         p.setLineStyle(LineStyle::Dotted, 0, 1);
         if (phaseShown && phaseLevels) drawPhaseLevels(p, l);
     }

@@ -28,7 +28,8 @@ std::string line(int word, int unit, double value, Language language) {
 ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language, ReadoutChoice choice) {
     const int unitLabel = labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz);
     ReadoutText readout;
-    readout.title = "w =" + formatScientific17(c.frequency) + labelText(unitLabel, language);
+    // f is the frequency in hertz, w the angular frequency
+    readout.title = (unit == FrequencyUnit::hertz ? "f =" : "w =") + formatScientific17(c.frequency) + labelText(unitLabel, language);
     readout.script = "01" + line(labelEntry::Module, labelEntry::DecibelUnit, moduleDecibels(c.module), language) +
                      "!02" + line(labelEntry::Module, labelEntry::moduleUnitLabel(choice.quantity), c.module, language) + "!03" +
                      (choice.groupDelay ? line(labelEntry::Delay, labelEntry::SecondUnit, c.delay, language)

@@ -8,7 +8,7 @@
 namespace tirenka {
 
 struct ReadoutText {
-    std::string title;   // "w =" and the frequency with its unit
+    std::string title;   // "f =" (hertz) or "w =" (rad/s) and the frequency with its unit
     std::string script;  // three lines: module in dB, module in its unit, phase or group delay
 };
 

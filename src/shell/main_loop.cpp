@@ -1,11 +1,24 @@
 #include "shell/main_loop.h"
 
+#include "circuit/ui/placing_outline.h"
+#include "shell/window_title.h"
+
 namespace tirenka {
 
 namespace {
 
 void run(Handler handler, Context& ctx) {
     if (handler) handler(ctx);
+}
+
+// Keys and a close request act wherever the pointer is: what they draw (a redrawn
+// schematic, a dialog and the screen it puts back) must not keep the placing outline.
+void runWithoutOutline(Handler handler, Context& ctx) {
+    if (!handler) return;
+    ctx.gfx.hidePointer();
+    hidePlacingOutline(ctx);
+    ctx.gfx.showPointer();
+    handler(ctx);
 }
 
 void pollIntoState(Context& ctx) {
@@ -34,15 +47,17 @@ void dispatchPress(Context& ctx, const Dispatch& dispatch) {
 void runMainLoop(Context& ctx, const Dispatch& dispatch) {
     ctx.gfx.showPointer();
     do {
+        // Every change of the file or of the circuit ends in a handler that returns here.
+        pushWindowTitle(ctx);
         pollIntoState(ctx);
         const PointerState& p = ctx.pointer;
         if (p.x != p.previousX || p.y != p.previousY) handlePointer(ctx, dispatch);
         if (p.buttons != 0) dispatchPress(ctx, dispatch);
-        if (p.key == key::Undo) run(dispatch.undo, ctx);
-        if (p.key == key::Redo) run(dispatch.redo, ctx);
+        if (p.key == key::Undo) runWithoutOutline(dispatch.undo, ctx);
+        if (p.key == key::Redo) runWithoutOutline(dispatch.redo, ctx);
         if (ctx.gfx.backend().closeRequested()) {
             ctx.gfx.backend().clearCloseRequest();
-            run(dispatch.closeRequested, ctx);
+            runWithoutOutline(dispatch.closeRequested, ctx);
         }
     } while (!ctx.state.quitRequested);
 }

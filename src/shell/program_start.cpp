@@ -21,8 +21,7 @@ void applyRestartSet(Context& ctx) {
     ctx.editor.currentType = start.currentType;
     ctx.editor.viewOriginX = start.viewOriginX;
     ctx.editor.viewOriginY = start.viewOriginY;
-    ctx.editor.cursorA = start.cursorA;
-    ctx.editor.cursorB = start.cursorB;
+    ctx.editor.outline.shown = false;  // the screen is drawn again after a restart
 }
 
 namespace {
@@ -51,7 +50,7 @@ void initialiseProgramState(Context& ctx) {
 
     EditorState& e = ctx.editor;
     e.placeReflect = e.placeInvert = e.nodeOverlayShown = false;
-    e.placeVertical = e.cursorVertical = true;
+    e.placeVertical = true;
 
     ctx.plot.plotCursorAbsent = ctx.plot.sweepComplete = true;
 }

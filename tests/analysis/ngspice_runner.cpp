@@ -1,5 +1,6 @@
 #include "analysis/ngspice_runner.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,11 +71,36 @@ std::vector<SpicePoint> readRawFile(const fs::path& path) {
 
 }  // namespace
 
+std::string withoutControlBlock(const std::string& deck) {
+    std::istringstream in(deck);
+    std::string out, line;
+    bool inBlock = false;
+    while (std::getline(in, line)) {
+        if (line == ".control") inBlock = true;
+        if (!inBlock) out += line + "\n";
+        if (line == ".endc") inBlock = false;
+    }
+    return out;
+}
+
+BatchRun runNgspiceBatch(const std::string& deck, const std::string& name) {
+    const fs::path dir = fs::path(TIRENKA_BINARY_DIR) / "ngspice" / (name + "-batch-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path deckFile = dir / "deck.cir", outFile = dir / "out.txt", errFile = dir / "err.txt";
+    std::ofstream(deckFile) << deck;
+    const std::string command = "ngspice -b '" + deckFile.string() + "' > '" + outFile.string() + "' 2> '" +
+                                errFile.string() + "' < /dev/null";
+    const int status = std::system(command.c_str());
+    BatchRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outFile), readFile(errFile)};
+    fs::remove_all(dir);
+    return run;
+}
+
 SpiceRun runNgspice(const std::string& deck, const std::string& name) {
     const fs::path dir = fs::path(TIRENKA_BINARY_DIR) / "ngspice" / (name + "-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path deckFile = dir / "deck.cir", rawFile = dir / "out.raw", logFile = dir / "log.txt";
-    std::ofstream(deckFile) << deck;
+    std::ofstream(deckFile) << withoutControlBlock(deck);
     fs::remove(rawFile);
     const std::string command = "SPICE_ASCIIRAWFILE=1 ngspice -b -r '" + rawFile.string() + "' '" +
                                 deckFile.string() + "' > '" + logFile.string() + "' 2>&1";

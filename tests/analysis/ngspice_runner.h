@@ -20,7 +20,21 @@ struct SpiceRun {
     std::vector<SpicePoint> points;
 };
 
-// `name` keeps the files of parallel tests apart.
+// `name` keeps the files of parallel tests apart. Every node voltage is read from a raw
+// file at full precision, so the deck's own control block, which prints a rounded table
+// and quits before a raw file is written, is left out.
 SpiceRun runNgspice(const std::string& deck, const std::string& name);
+
+// "ngspice -b" on the deck as it is: its exit status and standard output, standard
+// error apart.
+struct BatchRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+BatchRun runNgspiceBatch(const std::string& deck, const std::string& name);
+
+// The deck without its ".control" ... ".endc" lines.
+std::string withoutControlBlock(const std::string& deck);
 
 }  // namespace tirenka::test

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ngspice_runner.h"
 #include "cli/cli_runner.h"
 #include "support/golden.h"
 
@@ -160,9 +161,9 @@ std::map<std::string, double> runMeasures(const std::string& deck, const std::st
 }
 
 // The export with a sweep dense enough for ngspice's linear interpolation, and the
-// measures before its end.
+// measures in place of its printing.
 std::string measureDeck(const std::string& exported, int node, const std::vector<std::string>& measures) {
-    std::istringstream in(exported);
+    std::istringstream in(test::withoutControlBlock(exported));
     std::string deck, line;
     const std::string v = "v(" + std::to_string(node) + ")";
     while (std::getline(in, line)) {

@@ -55,7 +55,7 @@ protected:
         std::string error;
         ASSERT_TRUE(session.start(folder + "xvfb.log", error)) << error;
         ASSERT_TRUE(session.startProgram(program, ProgramPath, folder + "stdout.txt", folder + "stderr.txt", error,
-                                         programArguments()))
+                                         programArguments(), sound()))
             << error;
         std::optional<unsigned long> found = session.waitForWindow("Tirenka", 60s);
         ASSERT_TRUE(found) << "no window titled Tirenka; the program wrote: " << readFile(folder + "stderr.txt");
@@ -64,6 +64,7 @@ protected:
 
     // The command line after the program's path; called once the output folder exists.
     virtual std::vector<std::string> programArguments() { return {}; }
+    virtual XSession::Sound sound() { return XSession::Sound::silenced; }
 
     // The program ends by itself, with status 0, after what was just done to it.
     void expectEndsWithStatusZero(const std::string& what) {
@@ -195,6 +196,25 @@ std::size_t differences(const platform::RgbImage& window, const platform::RgbIma
     return count;
 }
 
+// The machine's own sound, which on a machine without a sound card has no device to
+// open: the beep stays silent and nothing is written on standard error.
+class ProgramWithTheMachinesSound : public ProgramWindow {
+protected:
+    XSession::Sound sound() override { return XSession::Sound::machine; }
+};
+
+TEST_F(ProgramWithTheMachinesSound, BeepsWithoutAWordOnStandardError) {
+    pastTitleScreen();
+    ASSERT_TRUE(session.moveMouse(window, 600, 400));
+    arrowAt("moved", 600, 400);
+    ASSERT_TRUE(session.key(window, "ctrl+z"));  // nothing to undo: the beep
+    ASSERT_TRUE(session.key(window, "Right"));   // seen once the beep has been handled
+    arrowAt("after-beep", 632, 400);
+    ASSERT_TRUE(session.requestClose(window));
+    expectEndsWithStatusZero("the window was closed");
+    EXPECT_EQ(readFile(folder + "stderr.txt"), "");
+}
+
 TEST_F(ProgramWithACircuit, OpensTheFileNamedOnTheCommandLineAfterTheTitleScreen) {
     const std::string rendered = folder + "rendered.png";
     ToolResult render = runTool({TIRENKA_BINARY_DIR "/tirenka-cli", "render", folder + "circuits/rclow.cir", rendered}, {});
@@ -207,6 +227,7 @@ TEST_F(ProgramWithACircuit, OpensTheFileNamedOnTheCommandLineAfterTheTitleScreen
         "with-circuit", [&](const platform::RgbImage& image) { return differences(image, expected, 5, 5) == 0; });
     EXPECT_EQ(differences(shown, expected, 5, 5), 0u)
         << "the window does not show the loaded circuit; see " << folder << " and " << readFile(folder + "stderr.txt");
+    EXPECT_TRUE(session.waitForWindow("Tirenka - RCLOW.CIR", 30s)) << "the title names the file";
 }
 
 // SDL falls back to a driver that shows nothing where no display opens; the program must

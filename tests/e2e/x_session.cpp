@@ -77,9 +77,9 @@ EnvironmentChanges XSession::environment() const { return {{"DISPLAY", display_}
 
 bool XSession::startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
                             const std::string& errorFile, std::string& error,
-                            const std::vector<std::string>& arguments) const {
+                            const std::vector<std::string>& arguments, Sound sound) const {
     std::string workingDirectory = std::filesystem::path(outputFile).parent_path().string();
-    return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error, arguments);
+    return startProgramIn(program, path, workingDirectory, outputFile, errorFile, error, arguments, sound);
 }
 
 // A sanitized program's leak check sees the program's own memory, apart from the system
@@ -90,9 +90,9 @@ std::pair<std::string, std::optional<std::string>> leakSuppressions() {
 
 bool XSession::startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
                               const std::string& outputFile, const std::string& errorFile, std::string& error,
-                              const std::vector<std::string>& arguments) const {
+                              const std::vector<std::string>& arguments, Sound sound) const {
     EnvironmentChanges environment = this->environment();
-    environment.push_back({"SDL_AUDIODRIVER", "dummy"});
+    if (sound == Sound::silenced) environment.push_back({"SDL_AUDIODRIVER", "dummy"});
     environment.push_back(leakSuppressions());
     std::vector<std::string> command{path};
     command.insert(command.end(), arguments.begin(), arguments.end());

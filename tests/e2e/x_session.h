@@ -36,16 +36,19 @@ public:
     bool start(const std::string& serverLog, std::string& error);
     const std::string& display() const { return display_; }
 
-    // Starts a program on the display, with the arguments, without sound; its standard
-    // output and error go to the files given, its working directory is the output file's
-    // folder.
+    // SDL's silent audio driver, or whatever sound the machine has.
+    enum class Sound { silenced, machine };
+
+    // Starts a program on the display, with the arguments, without sound unless asked;
+    // its standard output and error go to the files given, its working directory is the
+    // output file's folder.
     bool startProgram(ChildProcess& program, const std::string& path, const std::string& outputFile,
                       const std::string& errorFile, std::string& error,
-                      const std::vector<std::string>& arguments = {}) const;
+                      const std::vector<std::string>& arguments = {}, Sound sound = Sound::silenced) const;
     // The same in the given working directory.
     bool startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
                         const std::string& outputFile, const std::string& errorFile, std::string& error,
-                        const std::vector<std::string>& arguments = {}) const;
+                        const std::vector<std::string>& arguments = {}, Sound sound = Sound::silenced) const;
 
     // xdotool on this display with the given arguments.
     ToolResult xdotool(const std::vector<std::string>& arguments) const;

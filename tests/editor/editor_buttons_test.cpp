@@ -61,9 +61,7 @@ TEST(EditorButtons, TheCurrentElementButtonShowsWhatAClickPlaces) {
                 ctx.editor.clickPoints = {c1, static_cast<GridPos>(c1 + (vertical ? 256 : 1)),
                                           static_cast<GridPos>(c1 + (vertical ? 1 : 256)),
                                           static_cast<GridPos>(c1 + 257)};
-            placeElement(ctx);
-            if (invert) invertElementAtClick(ctx);
-            if (reflect) reflectElementAtClick(ctx);
+            placeElement(ctx);  // turned by the flags, as a click places it
             ctx.gfx.painter().clearDevice();  // without the corner dots that erasing leaves
             drawElement(ctx, 1, schematic::ElementColour);
             Shape expected = shapeOf(placed, schematic::ElementColour, 0, 0, 639, 479);

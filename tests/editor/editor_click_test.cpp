@@ -81,38 +81,19 @@ TEST(EditorClick, InWireModeATransformerCurrentKeepsItsAreaButPlacesAWireOnAnEdg
     ctx.editor.currentType = 4;
     ctx.settings.wireMode = true;
     redrawSchematic(ctx);
-    // x 17..20 is inside the two-terminal area only: no cursor, no element.
+    // x 17..20 is inside the two-terminal area only: no outline, no element.
     rig.backend.move(18, 300).press().release();
     ScreenPoint p = inCell(rig, at(70, 72));
     rig.backend.move(p.x, p.y).call([&] {
-        // Two yellow dots at the ends of the cell's bottom edge, none above.
-        EXPECT_EQ(rig.screen.pixel(112, 312), schematic::CursorColour);
-        EXPECT_EQ(rig.screen.pixel(128, 312), schematic::CursorColour);
-        EXPECT_EQ(rig.screen.pixel(112, 296), schematic::ElementColour);
-        EXPECT_EQ(rig.screen.pixel(128, 296), schematic::ElementColour);
+        // The outline is a wire along the cell's bottom edge.
+        EXPECT_GT(test::countPixels(rig.screen, schematic::CursorColour, 112, 312, 128, 312), 10);
+        EXPECT_EQ(test::countPixels(rig.screen, schematic::CursorColour, 100, 290, 140, 311), 0);
     });
     rig.backend.press().release();
     test::runProgram(rig);
     ASSERT_EQ(ctx.circuit.elementCount(), 1);
     EXPECT_EQ(ctx.circuit.element(1).type, 18);
     EXPECT_EQ(ctx.circuit.element(1).terminals, (Terminals{at(70, 72), at(71, 72), at(70, 72), at(71, 72)}));
-}
-
-TEST(EditorClick, TheCursorFollowsThePointerAndLeavesTheGridAsItWas) {
-    Rig rig;
-    Context& ctx = rig.ctx;
-    ctx.editor.currentType = 4;
-    redrawSchematic(ctx);
-    std::vector<uint8_t> grid(rig.screen.row(0), rig.screen.row(434));
-    ScreenPoint p = inCell(rig, at(70, 72), 2);
-    rig.backend.move(p.x, p.y).call([&] {
-        // Four corners of the cell.
-        for (auto [x, y] : {std::pair{112, 312}, {128, 312}, {112, 296}, {128, 296}})
-            EXPECT_EQ(rig.screen.pixel(x, y), schematic::CursorColour) << x << "," << y;
-    });
-    rig.backend.move(5, 300);  // out of the placing area: the cursor goes
-    test::runProgram(rig);
-    EXPECT_TRUE(std::equal(grid.begin(), grid.end(), rig.screen.row(0)));
 }
 
 TEST(EditorClick, ARightClickMovesTheViewWithinTheGrid) {

@@ -32,7 +32,7 @@ TEST(ReadoutText, TitleAndThreeLinesInBothLanguagesAndUnits) {
         std::string title;
         std::string script;  // UTF-8
     } cases[] = {
-        {Language::English, FrequencyUnit::hertz, "w = 1.0000000000E+03 Hz",
+        {Language::English, FrequencyUnit::hertz, "f = 1.0000000000E+03 Hz",
          "01Module (dB)    : -3.01029995660!02Module (volt)  : 0.70710678119!03Phase (degree) : -45.00000000000"},
         {Language::Portuguese, FrequencyUnit::radiansPerSecond, "w = 1.0000000000E+03 rad/s",
          "01Módulo (dB)    : -3.01029995660!02Módulo (volt)  : 0.70710678119!03Fase (graus)   : -45.00000000000"},
@@ -80,7 +80,7 @@ TEST(ReadoutText, ValuesKeepElevenSignificantDigits) {
          "!03Phase (degree) : -179.99999000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(readoutText(c.column, FrequencyUnit::hertz, Language::English).script, c.script);
-    EXPECT_EQ(readoutText({true, -5, 0, 1}, FrequencyUnit::hertz, Language::English).title, "w =-5.0000000000E+00 Hz");
+    EXPECT_EQ(readoutText({true, -5, 0, 1}, FrequencyUnit::hertz, Language::English).title, "f =-5.0000000000E+00 Hz");
 }
 
 // A plot of the RC low-pass at resolution 10: columns 65, 75, ..., 615 hold points.

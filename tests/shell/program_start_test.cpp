@@ -41,8 +41,8 @@ TEST(ProgramStart, StartValues) {
     EXPECT_FALSE(p.workingDirectory.empty());
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);
     EXPECT_EQ(rig.ctx.editor.viewOriginY, 64);
-    EXPECT_EQ(rig.ctx.editor.cursorA, (ScreenPoint{96, 104}));
-    EXPECT_TRUE(rig.ctx.editor.placeVertical && rig.ctx.editor.cursorVertical);
+    EXPECT_FALSE(rig.ctx.editor.outline.shown);
+    EXPECT_TRUE(rig.ctx.editor.placeVertical);
     EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent && rig.ctx.plot.sweepComplete);
 }
 
@@ -59,7 +59,7 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     ctx.state.circuitChanged = true;
     ctx.editor.currentType = 7;
     ctx.editor.viewOriginX = 10;
-    ctx.editor.cursorB = {200, 200};
+    ctx.editor.outline.shown = true;
     ctx.circuit.append(newElement(1));
     ctx.circuit.nodeCount = 2;
 
@@ -74,7 +74,7 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     EXPECT_TRUE(ctx.state.circuitChanged);
     EXPECT_EQ(ctx.editor.currentType, 1);
     EXPECT_EQ(ctx.editor.viewOriginX, 64);
-    EXPECT_EQ(ctx.editor.cursorB, (ScreenPoint{96, 104}));
+    EXPECT_FALSE(ctx.editor.outline.shown);
     EXPECT_EQ(ctx.circuit.elementCount(), 0);
     EXPECT_EQ(ctx.circuit.nodeCount, 0);
 }

@@ -80,9 +80,13 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     Context ctx(screen, backend);
     Session s{{screen, ctx.gfx.dialogs, backend}, {}};
     bool readoutMatches = false;
+    std::vector<std::string> titles;  // the window's, at each step that should change it
+    const auto noteTitle = [&] { backend.call([&] { titles.push_back(backend.title()); }); };
 
     backend.idle(3).move(5, 5).quickClick().idle(2);  // leave the title screen
+    noteTitle();
     s.clickCell(70, 72, 8);                            // a resistor, lying
+    noteTitle();
     s.palette(Capacitor);
     s.clickCell(71, 71, 0);                            // standing
     s.palette(Sources, Voltage);
@@ -104,6 +108,7 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     test::typeIntoField(s.d, "RCLOW");
     test::chooseByKeys(s.d, static_cast<int>(FileDialogChoice::action));  // "Save"
     s.backToMainLoop();
+    noteTitle();
     backend.close();
 
     int status = startUp(ctx);
@@ -113,6 +118,8 @@ TEST(Session, DrawPlotReadAndSaveAnRcLowPass) {
     EXPECT_TRUE(backend.scriptDone());
     EXPECT_TRUE(readoutMatches);
     EXPECT_FALSE(ctx.state.circuitChanged);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Tirenka", "Tirenka *", "Tirenka - RCLOW.CIR"}));
+    EXPECT_EQ(backend.titleChanges(), 2) << "a title is passed on once, when it changes";
     std::string saved = readFile(dir / "RCLOW.CIR");
     std::string expected = readFile(test::fixturePath("shell/session_RCLOW.CIR"));
     EXPECT_TRUE(saved == expected) << "saved:\n" << saved;

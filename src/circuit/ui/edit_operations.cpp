@@ -1,5 +1,6 @@
 #include "circuit/ui/edit_operations.h"
 
+#include <array>
 #include <utility>
 
 #include "circuit/element_kind.h"
@@ -17,6 +18,16 @@ namespace {
 int typeToPlace(const Context& ctx, std::optional<int> copy) {
     if (copy) return ctx.circuit.element(*copy).type;
     return ctx.settings.wireMode ? WireType : ctx.editor.currentType;
+}
+
+void invertTerminals(std::array<GridPos, 4>& t) {
+    std::swap(t[0], t[2]);
+    std::swap(t[1], t[3]);
+}
+
+void reflectTerminals(std::array<GridPos, 4>& t) {
+    std::swap(t[0], t[1]);
+    std::swap(t[2], t[3]);
 }
 
 Element elementOnClick(const Context& ctx, std::optional<int> copy) {
@@ -56,8 +67,15 @@ std::optional<int> pendingCopySource(const Context& ctx) {
     return source;
 }
 
+Element elementToPlace(const Context& ctx) {
+    Element element = elementOnClick(ctx, pendingCopySource(ctx));
+    if (ctx.editor.placeInvert && elementType(element.type).terminalCount > 2) invertTerminals(element.terminals);
+    if (ctx.editor.placeReflect) reflectTerminals(element.terminals);
+    return element;
+}
+
 void placeElement(Context& ctx) {
-    if (!ctx.circuit.append(elementOnClick(ctx, pendingCopySource(ctx)))) return;
+    if (!ctx.circuit.append(elementToPlace(ctx))) return;
     removeNodeOverlay(ctx);
     drawElement(ctx, ctx.circuit.elementCount(), schematic::ElementColour);
     recordEdit(ctx, CircuitEdit::placed);
@@ -73,17 +91,11 @@ void deleteElement(Context& ctx, int i) {
 
 void invertElement(Context& ctx, int i) {
     if (elementType(ctx.circuit.element(i).type).terminalCount == 2) return;
-    turnElement(ctx, i, [](auto& t) {
-        std::swap(t[0], t[2]);
-        std::swap(t[1], t[3]);
-    });
+    turnElement(ctx, i, invertTerminals);
 }
 
 void reflectElement(Context& ctx, int i) {
-    turnElement(ctx, i, [](auto& t) {
-        std::swap(t[0], t[1]);
-        std::swap(t[2], t[3]);
-    });
+    turnElement(ctx, i, reflectTerminals);
 }
 
 void deleteElementAtClick(Context& ctx) {

@@ -11,9 +11,12 @@ namespace tirenka {
 // or its index no longer names an element.
 std::optional<int> pendingCopySource(const Context& ctx);
 
-// Appends an element on the click points: the copy source's type and texts when a copy
-// is pending, else a wire in wire mode, else the current type with its defaults.
-// Nothing when the store is full.
+// What a click on the click points places: the copy source's type and texts when a copy
+// is pending, else a wire in wire mode, else the current type with its defaults; then
+// inverted when "Inv" is on (not a two-terminal element) and reflected when "Ref" is.
+Element elementToPlace(const Context& ctx);
+
+// Appends elementToPlace and draws it. Nothing when the store is full.
 void placeElement(Context& ctx);
 
 // Element i: its name painted black, the element erased, removed from the store.

@@ -24,8 +24,8 @@ namespace {
 constexpr unsigned LeftButton = 1;
 constexpr unsigned RightButton = 2;
 
-// The cell edge of a two-terminal click (the left edge near a vertical line, else the
-// bottom edge), or the four corners of the cell for a larger element.
+}  // namespace
+
 void setClickPoints(Context& ctx, int terminalCount) {
     EditorState& e = ctx.editor;
     const GridPos p = pointerGridPos(e, ctx.pointer.x, ctx.pointer.y);
@@ -41,6 +41,8 @@ void setClickPoints(Context& ctx, int terminalCount) {
     c[2] = gridOffset(p, e.placeVertical ? 1 : 256);
 }
 
+namespace {
+
 void reportFullStore(Context& ctx) {
     releaseButtons(ctx);
     showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, labelText(ctx, labelEntry::Error),
@@ -49,9 +51,7 @@ void reportFullStore(Context& ctx) {
 
 void placeAtClick(Context& ctx) {
     EditorState& e = ctx.editor;
-    placeElement(ctx);
-    if (e.placeInvert) invertElementAtClick(ctx);
-    if (e.placeReflect) reflectElementAtClick(ctx);
+    placeElement(ctx);  // turned by "Inv" and "Ref" as its outline showed
     if (ctx.settings.showElementNames) drawElementLabel(ctx, ctx.circuit.elementCount(), schematic::NameColour);
     if (e.copyPending)
         e.copyPending = askContinue(ctx.gfx, ctx.settings.language, ctx.pointer.x + 20, ctx.pointer.y + 20);

@@ -5,48 +5,13 @@
 #include "circuit/element_library.h"
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/grid_view.h"
-#include "circuit/ui/schematic_drawing.h"
+#include "circuit/ui/placing_outline.h"
 
 namespace tirenka {
 
 namespace {
 
 int currentTerminalCount(const Context& ctx) { return elementType(ctx.editor.currentType).terminalCount; }
-
-// Cursor pixels are grid points, which no element paints: erasing restores the grid.
-void eraseCursor(Context& ctx) {
-    const EditorState& e = ctx.editor;
-    const int colour = ctx.settings.showGrid ? schematic::ElementColour : schematic::Background;
-    platform::Painter& p = ctx.gfx.painter();
-    const ScreenPoint shift = e.cursorVertical ? ScreenPoint{GridStep, 0} : ScreenPoint{0, -GridStep};
-    for (const ScreenPoint& dot : {e.cursorB, e.cursorA}) p.putPixel(dot.x, dot.y, colour);
-    for (const ScreenPoint& dot : {e.cursorA, e.cursorB}) p.putPixel(dot.x + shift.x, dot.y + shift.y, colour);
-}
-
-// Two dots at the ends of the cell edge a two-terminal click uses, four at the cell's
-// corners for a larger element.
-void drawCursor(Context& ctx, int terminalCount) {
-    EditorState& e = ctx.editor;
-    platform::Painter& p = ctx.gfx.painter();
-    const GridPos at = pointerGridPos(e, ctx.pointer.x, ctx.pointer.y);
-    const bool vertical = nearVerticalLine(ctx.pointer.x);
-    e.clickPoints[0] = at;
-    e.clickPoints[1] = gridOffset(at, vertical ? 256 : 1);
-    e.cursorA = gridToPixel(e, at);
-    e.cursorB = gridToPixel(e, e.clickPoints[1]);
-    if (terminalCount > 2) {
-        for (int corner : {vertical ? 1 : 256, 257}) {
-            ScreenPoint dot = gridToPixel(e, gridOffset(at, corner));
-            p.putPixel(dot.x, dot.y, schematic::CursorColour);
-        }
-    }
-    if (vertical)
-        e.cursorVertical = true;
-    else if (terminalCount > 2)
-        e.cursorVertical = false;
-    p.putPixel(e.cursorA.x, e.cursorA.y, schematic::CursorColour);
-    p.putPixel(e.cursorB.x, e.cursorB.y, schematic::CursorColour);
-}
 
 }  // namespace
 
@@ -69,12 +34,17 @@ bool inPlacingArea(const Context& ctx, int x, int y) {
 void editorPointerHandler(Context& ctx) {
     // A copy whose source is gone is no copy any more.
     if (ctx.editor.copyPending && !pendingCopySource(ctx)) ctx.editor.copyPending = false;
-    const int k = placingTerminalCount(ctx);
-    const bool inside = inPlacingArea(ctx, ctx.pointer.x, ctx.pointer.y);
-    eraseCursor(ctx);
-    if (!inside) return;
-    drawCursor(ctx, k);
-    if (ctx.pointer.buttons != 0) editorClick(ctx);
+    if (!inPlacingArea(ctx, ctx.pointer.x, ctx.pointer.y)) {
+        hidePlacingOutline(ctx);
+        return;
+    }
+    if (ctx.pointer.buttons == 0) {
+        outlineAtPointer(ctx);
+        return;
+    }
+    // What the click places, drags or opens draws on a screen without the outline.
+    hidePlacingOutline(ctx);
+    editorClick(ctx);
 }
 
 }  // namespace tirenka

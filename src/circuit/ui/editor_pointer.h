@@ -1,11 +1,11 @@
 #pragma once
-// The editor's handling of the pointer in the work area: the yellow placing cursor that
-// follows it, and what a click there does.
+// The editor's handling of the pointer in the work area: the yellow outline of what a
+// click would place follows it, and what a click there does.
 #include "shell/context.h"
 
 namespace tirenka {
 
-// The work-area handler while the editor owns it: moves the cursor to the pointer and,
+// The work-area handler while the editor owns it: moves the outline to the pointer and,
 // when a button is down inside the placing area, handles the click.
 void editorPointerHandler(Context& ctx);
 
@@ -15,6 +15,11 @@ void editorClick(Context& ctx);
 
 // Centres the view near the pointer's grid point, kept inside the grid, and redraws.
 void moveView(Context& ctx);
+
+// The click points of the pointer's cell: the cell edge of a two-terminal click (the
+// left edge near a vertical line, else the bottom edge), or the four corners of the
+// cell for a larger element.
+void setClickPoints(Context& ctx, int terminalCount);
 
 // Terminals of what a click would place: a copy's, a wire's, or the current type's.
 int placingTerminalCount(const Context& ctx);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "circuit/element.h"
+#include "platform/painter.h"
 
 namespace tirenka {
 
@@ -11,6 +12,15 @@ struct ScreenPoint {
     int x = 0;
     int y = 0;
     bool operator==(const ScreenPoint&) const = default;
+};
+
+// The yellow outline of what a click would place, and the screen it covers.
+struct PlacingOutline {
+    bool shown = false;
+    Element element;             // as drawn
+    ScreenPoint corner;          // where `under` goes back
+    platform::SavedImage under;
+    uint64_t screenVersion = 0;  // right after it was drawn: nothing has drawn since while equal
 };
 
 struct EditorState {
@@ -23,9 +33,7 @@ struct EditorState {
     bool placeInvert = false;
     bool copyPending = false;
     int copySource = 0;
-    ScreenPoint cursorA{96, 104};
-    ScreenPoint cursorB{96, 104};
-    bool cursorVertical = true;
+    PlacingOutline outline;
     std::array<GridPos, 4> clickPoints{};
     bool clickHit = false;
     bool nodeOverlayShown = false;

@@ -38,6 +38,9 @@ public:
     void beep(int hertz, int milliseconds) override { tone_.play(hertz, milliseconds); }
     uint64_t millis() override;
     void present() override;
+    void setTitle(const std::string& title) override {
+        if (title_.take(title)) window_.setTitle(title);
+    }
     bool closeRequested() override { return closeRequested_; }
     void clearCloseRequest() override { closeRequested_ = false; }
 
@@ -62,6 +65,7 @@ private:
     KeyQueue keys_;
     FramePacer pacer_;
     ShownPicture shown_;  // what the window shows at the moment
+    PushedTitle title_;
     uint64_t polledVersion_ = 0;
     PointerPlace pointer_;
     bool pointerVisible_ = false;

@@ -19,6 +19,7 @@ bool SdlTone::openDevice() {
     if (device_ != 0) return true;
     if (unavailable_) return false;
     unavailable_ = true;  // until the device is really open: a failure is not retried at every beep
+    quietAlsa_.emplace();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     initialised_ = true;
     SDL_AudioSpec wanted{};

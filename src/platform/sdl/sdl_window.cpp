@@ -60,6 +60,10 @@ bool SdlWindow::open(std::string& error, VirtualVideo virtualVideo) {
     return true;
 }
 
+void SdlWindow::setTitle(const std::string& title) {
+    if (isOpen()) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 uint32_t SdlWindow::id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
 void SdlWindow::show(const Screen& screen, std::optional<Point> arrow) {

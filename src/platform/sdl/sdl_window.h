@@ -40,6 +40,7 @@ public:
     // Moves the system pointer to a screen pixel, only while the window has the focus.
     void warpPointer(Point screen);
     void toggleFullScreen();
+    void setTitle(const std::string& title);
 
 private:
     Point outputSize() const;  // in pixels, which differ from window units on dense displays

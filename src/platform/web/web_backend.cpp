@@ -35,6 +35,8 @@ EM_JS(void, showPicture, (const uint32_t* pixels, int width, int height, int x1,
     Module.pictures = (Module.pictures || 0) + 1;  // read by the page's tests
 });
 
+EM_JS(void, showTitle, (const char* title), { document.title = UTF8ToString(title); });
+
 EM_JS(void, countYield, (), { Module.yields = (Module.yields || 0) + 1; });
 
 EM_JS(void, playTone, (int hertz, int milliseconds), {
@@ -191,6 +193,10 @@ void WebBackend::presentIfDue() {
 
 void WebBackend::present() {
     if (presentPending()) presentNow();
+}
+
+void WebBackend::setTitle(const std::string& title) {
+    if (title_.take(title)) showTitle(title.c_str());
 }
 
 // Shown, and handed to the browser at once, so that a long computation that polls

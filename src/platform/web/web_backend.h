@@ -37,6 +37,7 @@ public:
     void beep(int hertz, int milliseconds) override;
     uint64_t millis() override;
     void present() override;
+    void setTitle(const std::string& title) override;
     bool closeRequested() override { return false; }  // a page is closed by the browser
     void clearCloseRequest() override {}
 
@@ -58,6 +59,7 @@ private:
     KeyQueue keys_;
     FramePacer pacer_;
     ShownPicture shown_;
+    PushedTitle title_;
     uint64_t lastYield_ = 0;
     uint64_t lastChange_ = 0;  // when a poll last found the screen changed
     uint64_t polledVersion_ = 0;
