@@ -14,7 +14,7 @@ namespace tirenka {
 
 namespace {
 
-constexpr int TypedMaxLength = 10;
+constexpr std::size_t TypedMaxLength = 10;
 constexpr std::string_view OverflowText = "##";
 
 struct SpinnerLayout {
@@ -50,8 +50,8 @@ bool wholeWithin(const Spinner& s, double typed) {
 SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::string& label, std::string valueText,
                          double& value) {
     drawCaptionButton(g, middleX, s.y, label, true);
-    editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
-    const TypedNumber typed = readTypedNumber(valueText);
+    editTextField(g, s.x, s.y, s.title, valueText, 0, static_cast<int>(TypedTextMax), s.allowed);
+    const TypedValue typed = readTypedValue(valueText, TypedMaxLength);
     if (typed.ok && wholeWithin(s, typed.value)) value = typed.value;
     if (!typed.ok && !valueText.empty()) showInvalidParameter(g, s.language, s.x, s.y, valueText);
     return {true, typed.ok};

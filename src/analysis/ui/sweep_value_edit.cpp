@@ -8,14 +8,10 @@
 
 namespace tirenka {
 
-namespace {
-
-constexpr int MaxLength = 13;
-
-}  // namespace
-
 bool editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
-    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, valueChars());
+    // Read whole however long: the value is then rounded to the digits shown, never cut.
+    editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, static_cast<int>(TypedTextMax),
+                  valueChars());
     const TypedNumber typed = readTypedNumber(text);
     value = typed.value;
     ctx.state.lastConversionOk = typed.ok;
