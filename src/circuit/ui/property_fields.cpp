@@ -43,10 +43,12 @@ ParameterPrompt promptFor(const Context& ctx, int type, int j) {
 }
 
 // Notes the check of the text, which the element holds, in the state flags; true when
-// it passes, alone and with the element's other values.
+// it passes, alone (in the field's length: a longer text is never cut to fit) and with
+// the element's other values.
 bool checkValue(Context& ctx, const Element& element, const std::string& param, const ParameterPrompt& prompt) {
-    const bool ok =
-        (prompt.signalType ? checkSignalTypeText(param) : checkParamText(param)) && elementValuesUsable(element);
+    const bool ok = param.size() <= ParamTextMax &&
+                    (prompt.signalType ? checkSignalTypeText(param) : checkParamText(param)) &&
+                    elementValuesUsable(element);
     if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
     ctx.state.invalidData = !ok;
     return ok;
