@@ -14,6 +14,7 @@ namespace tirenka {
 
 namespace {
 
+// The characters a typed value holds: one whose digits need more is refused, not cut.
 constexpr std::size_t TypedMaxLength = 10;
 constexpr std::string_view OverflowText = "##";
 
