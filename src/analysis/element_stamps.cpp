@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/varying_terms.h"
+#include "circuit/op_amp_rules.h"
 
 namespace tirenka {
 
@@ -133,7 +134,7 @@ AnalysisOutcome invalid(AnalysisStatus status, const NetEntry& e) { return {stat
 template <class S>
 void stampOpAmp(S& s, int& branch) {
     const double rout = s.value(2);
-    if (rout == 0) {
+    if (opAmpIdeal(rout)) {
         ++branch;
         s.addReal(branch, s.node(1), 1);
         s.addReal(branch, s.node(2), -1);
@@ -233,6 +234,11 @@ bool dividesByZero(const NetEntry& e, double omega) {
     return false;
 }
 
+// Values that leave an element without the behaviour its model gives it.
+bool modelRefused(const NetEntry& e) {
+    return e.kind == ElementKind::OpAmp && !opAmpValuesUsable(e.value[0], e.value[1]);
+}
+
 bool valuesFinite(const NetEntry& e) {
     for (double v : e.value)
         if (!std::isfinite(v)) return false;
@@ -241,7 +247,8 @@ bool valuesFinite(const NetEntry& e) {
 
 template <class S>
 AnalysisOutcome stampEntry(const NetEntry& e, double omega, S& s, int& branch) {
-    if (!valuesFinite(e) || dividesByZero(e, omega)) return invalid(AnalysisStatus::invalidParameter, e);
+    if (!valuesFinite(e) || dividesByZero(e, omega) || modelRefused(e))
+        return invalid(AnalysisStatus::invalidParameter, e);
     using enum ElementKind;
     switch (e.kind) {
         case Resistor:

@@ -12,6 +12,12 @@ namespace tirenka {
 namespace {
 
 constexpr double CrossoverPhase = -180;
+// How near a level, relative to it, a value is as good as on it: ten times what the peak
+// search settles the module to, so a peak that passes a level by less may as well only
+// touch it.
+constexpr double LevelTolerance = 1e-12;
+
+bool onLevel(double offset, double level) { return std::fabs(offset) <= LevelTolerance * std::fabs(level); }
 
 bool negative(double v) { return v < 0; }
 
@@ -56,6 +62,44 @@ std::vector<TracePoint> everyCrossing(const ResponseTrace& trace, const Crossing
         if (const std::optional<TracePoint> c = refineBetween(trace, i, i + 1, value)) found.push_back(*c);
     }
     return found;
+}
+
+// The solved point strictly between two crossings farthest from the level; nothing when
+// a point between has no answer (a pole may lie there) or none lies between.
+struct Excursion {
+    std::optional<TracePoint> farthest;
+    bool unknown = false;
+};
+
+Excursion excursionBetween(const ResponseTrace& trace, const TracePoint& a, const TracePoint& b,
+                           const CrossingValue& value) {
+    Excursion e;
+    for (const TracePoint& p : trace.points()) {
+        if (p.frequency <= a.frequency || p.frequency >= b.frequency) continue;
+        if (!p.solved) return {std::nullopt, true};
+        if (!e.farthest || std::fabs(value(p)) > std::fabs(value(*e.farthest))) e.farthest = p;
+    }
+    return e;
+}
+
+// Crossings between which the response never leaves the level by more than the root
+// finding can tell are one: a touch that does not cross (two of them), or a crossing the
+// rounding made three of. The point farthest from the level between them stands for
+// them, so a peak that touches the level is listed at the peak.
+std::vector<TracePoint> distinctCrossings(const ResponseTrace& trace, const std::vector<TracePoint>& crossings,
+                                          const CrossingValue& value, double level) {
+    std::vector<TracePoint> distinct;
+    for (const TracePoint& c : crossings) {
+        if (!distinct.empty()) {
+            const Excursion e = excursionBetween(trace, distinct.back(), c, value);
+            if (!e.unknown && onLevel(e.farthest ? value(*e.farthest) : 0, level)) {
+                if (e.farthest) distinct.back() = *e.farthest;
+                continue;
+            }
+        }
+        distinct.push_back(c);
+    }
+    return distinct;
 }
 
 std::optional<double> frequencyOf(const std::optional<TracePoint>& p) {
@@ -105,9 +149,14 @@ LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2) {
     Landmarks l;
     l.peak = {top.frequency, top.module, moduleDecibels(top.module), top.phase};
     l.halfPower = halfPowerBand(trace, peakIndex, top.frequency == trace.points().front().frequency);
-    for (const TracePoint& c : everyCrossing(trace, moduleAgainst(1)))
-        l.unityGain.push_back({c.frequency, c.phase, 180 + c.phase});
-    for (const TracePoint& c : everyCrossing(trace, phaseAgainstCrossover)) {
+    const CrossingValue unity = moduleAgainst(1);
+    std::vector<TracePoint> unityPoints = distinctCrossings(trace, everyCrossing(trace, unity), unity, 1);
+    // A peak just short of 1 touches it as much as one just beyond: it is listed too.
+    if (unityPoints.empty() && onLevel(unity(top), 1)) unityPoints.push_back(top);
+    for (const TracePoint& c : unityPoints) l.unityGain.push_back({c.frequency, c.phase, 180 + c.phase});
+    const CrossingValue crossover = phaseAgainstCrossover;
+    for (const TracePoint& c :
+         distinctCrossings(trace, everyCrossing(trace, crossover), crossover, CrossoverPhase)) {
         const double db = moduleDecibels(c.module);
         l.phaseCrossover.push_back({c.frequency, c.module, db, -db});
     }

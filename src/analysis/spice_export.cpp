@@ -6,6 +6,7 @@
 
 #include "analysis/spice_control.h"
 #include "analysis/test_current.h"
+#include "circuit/op_amp_rules.h"
 
 namespace tirenka {
 
@@ -91,7 +92,7 @@ void writeTransformer(EntryWriter& w) {
 // a 1 F capacitor.
 void writeOpAmp(EntryWriter& w) {
     const double gb = w.value(1), rout = w.value(2);
-    if (rout == 0) {
+    if (opAmpIdeal(rout)) {
         w.line({w.name('E'), w.aux('a'), "0", w.node(1), w.node(2), "1"});
         w.line({w.name('V'), w.aux('a'), "0", "0"});
         w.line({w.name('F'), w.node(3), "0", w.name('V'), "1"});

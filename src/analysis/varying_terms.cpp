@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "circuit/op_amp_rules.h"
+
 namespace tirenka {
 
 namespace {
@@ -34,7 +36,7 @@ void transformer(VaryingTerms& t, const NetEntry& e, double omega) {
 // A finite op-amp's gain 2 pi GB / (j omega), from both inputs into the output.
 void opAmpGain(VaryingTerms& t, const NetEntry& e, double omega) {
     const double gb = e.value[0], rout = e.value[1];
-    if (rout == 0) return;
+    if (opAmpIdeal(rout)) return;
     const double k = -(((TwoPi * gb) / rout) / (omega * omega)) * omega;
     add(t, {0, k}, {0, -k / omega}, {3, 0, 1, 0});
     add(t, {0, -k}, {0, k / omega}, {3, 0, 2, 0});

@@ -18,11 +18,14 @@ public:
     InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
         const std::string where = path_ + ":" + std::to_string(report.line) + ": ";
         printMessage(where + messageText(messageEntry::InvalidData, cp860ToUtf8(report.token)));
+        warned_ = true;
         return InvalidDataChoice::continueReading;
     }
+    bool warned() const { return warned_; }
 
 private:
     const std::string& path_;
+    bool warned_ = false;
 };
 
 }  // namespace
@@ -40,7 +43,8 @@ bool loadBatchCircuit(const std::string& path, BatchCircuit& batch) {
         printMessage(messageText(messageEntry::FileNotFound, path));
         return false;
     }
-    return true;
+    // A value read as something else would give output that looks right and is not.
+    return !host.warned();
 }
 
 }  // namespace tirenka::cli

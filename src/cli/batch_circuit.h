@@ -16,8 +16,9 @@ struct BatchCircuit {
 };
 
 // Invalid data is a warning on standard error naming the file's line, and the reading
-// goes on. False, after the program's message, when the file cannot be opened or read
-// to its end (a read error, or more elements than the Circuit holds).
+// goes on, so that every such line is named. False, after the program's message, when
+// the file cannot be opened or read to its end (a read error, or more elements than the
+// Circuit holds), or after any such warning.
 bool loadBatchCircuit(const std::string& path, BatchCircuit& batch);
 
 }  // namespace tirenka::cli

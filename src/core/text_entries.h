@@ -69,7 +69,8 @@ inline constexpr int PhaseCurve = 60;
 inline constexpr int PlainPhase = 61;
 inline constexpr int ContinuousPhase = 62;
 inline constexpr int GroupDelay = 63;
-inline constexpr int Count = GroupDelay;  // the last entry
+inline constexpr int IdealOpAmp = 64;  // "ideal: Rout = 0"
+inline constexpr int Count = IdealOpAmp;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

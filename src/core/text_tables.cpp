@@ -85,6 +85,7 @@ constexpr SourcePair MessageSource[] = {
     {"Fase", "Phase"},                             // 61
     {"Contínua", "Continuous"},                    // 62: the phase followed without turns
     {"Atr. de grupo", "Group delay"},              // 63
+    {"ideal: Rout = 0", "ideal: Rout = 0"},        // 64: the op-amp's GB is ignored
 };
 
 constexpr SourcePair LabelSource[] = {

@@ -13,6 +13,10 @@ namespace tirenka {
 
 inline constexpr unsigned char MicroSign = 0xE6;  // "µ" in code page 860
 
+// How far a value field lets typing go: beyond anything a field holds, so that a text too
+// long for its field reaches the reader whole and is refused there, never cut short.
+inline constexpr std::size_t TypedTextMax = 40;
+
 struct TypedNumber {
     double value = 0;  // 0 when rejected
     bool ok = false;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/continuous_phase.h"
 #include "analysis/point_analysis.h"
 #include "analysis/analysis_setup.h"
 #include "analysis/quantity_solve.h"
@@ -47,6 +48,8 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
     SweepSolver solver;
     NodeResponse response;
     const bool withDelay = settings.phaseGraph == PhaseGraph::groupDelay;
+    const bool continuous = settings.phaseGraph == PhaseGraph::continuousPhase;
+    PhaseFollower follower;
     double delay = 0;
     for (std::int64_t k = 0; k < std::numeric_limits<std::int64_t>::max(); ++k) {
         // Computed from k each time: a running sum would drift off the steps and could
@@ -61,8 +64,9 @@ void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& setti
             outcome.analysis = point;
             outcome.status = ResultsStatus::stopped;
             return;
-        } else if (!out.line(resultsDataLine(f, response, withDelay ? std::optional(delay) : std::nullopt))) {
-            return;
+        } else {
+            if (continuous) response.phase = follower.next(response.phase);
+            if (!out.line(resultsDataLine(f, response, withDelay ? std::optional(delay) : std::nullopt))) return;
         }
         const double percent = std::min(99.0, static_cast<double>(k + 1) / total * 100);
         if (progress && !progress({k + 1, percent})) {

@@ -49,7 +49,8 @@ LowerGraphScale groupDelayScale(std::span<const double> values) {
 
 std::vector<double> continuousPhases(std::span<const double> phases) {
     std::vector<double> out;
-    for (double p : phases) out.push_back(out.empty() ? p : followPhase(p, out.back()));
+    PhaseFollower follower;
+    for (double p : phases) out.push_back(follower.next(p));
     return out;
 }
 

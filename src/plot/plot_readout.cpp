@@ -1,10 +1,13 @@
 #include "plot/plot_readout.h"
 
+#include "analysis/continuous_phase.h"
 #include "core/number_format.h"
 #include "core/text_to_real.h"
 #include "analysis/decibels.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
+#include "plot/analyse_point.h"
+#include "plot/plot_layout.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {
@@ -21,6 +24,19 @@ std::string line(int word, int unit, double value, Language language) {
     // decimals beyond them print as zeros.
     const double significant = textToReal(formatScientific17(value)).value;
     return name + " : " + formatFixed(significant, 0, Decimals);
+}
+
+// Column x as the plot shows it: with the continuous phase chosen, its phase followed as
+// the curve's is, from the plot's first column through every column computed for the
+// settings as they stand.
+SweepColumn shownColumn(const Context& ctx, int x) {
+    SweepColumn column = ctx.plot.columns[x];
+    if (ctx.settings.phaseGraph != PhaseGraph::continuousPhase) return column;
+    PhaseFollower follower;
+    for (int c = PlotLayout{}.left; c < x; ++c)
+        if (columnCurrent(ctx, c)) follower.next(ctx.plot.columns[c].phase);
+    column.phase = follower.next(column.phase);
+    return column;
 }
 
 }  // namespace
@@ -41,7 +57,7 @@ void showReadout(Context& ctx, int x) {
     ctx.gfx.waitForRelease();
     if (ctx.pointer.buttons == 0) return;
     if (!SweepColumns::holds(x) || !ctx.plot.columns[x].valid) return;
-    const ReadoutText readout = readoutText(ctx.plot.columns[x], ctx.settings.frequencyUnit, ctx.settings.language,
+    const ReadoutText readout = readoutText(shownColumn(ctx, x), ctx.settings.frequencyUnit, ctx.settings.language,
                                               ReadoutChoice::of(ctx.settings));
     showMessage(ctx.gfx, ctx.pointer.x, ctx.pointer.y, readout.title, readout.script, false);
     // The press has had its answer: a second look at the same poll (a movement and a

@@ -2,6 +2,7 @@
 // The response plot's state: its flags, the computed points and the cursor line.
 // Member initialisers are the start values.
 #include <optional>
+#include <string>
 
 #include "analysis/landmarks.h"
 #include "platform/painter.h"
@@ -28,6 +29,7 @@ struct PlotState {
     SweepColumns columns;
     PlotCursor cursor;
     std::optional<Landmarks> landmarks;  // of the last plot, for its redraws from the table
+    std::string title;                   // the circuit's name as the plot shows it
 };
 
 }  // namespace tirenka

@@ -21,6 +21,7 @@
 #include "plot/plot_layout.h"
 #include "plot/plot_marks.h"
 #include "plot/plot_readout.h"
+#include "plot/plot_title.h"
 #include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
@@ -70,7 +71,7 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
                   true);
     drawPlotAxes(g, layout, PlotRanges::of(ctx.settings), linearAxis(ctx.settings), ctx.settings.showPhase,
                  !lowerGraphAfterSweep(ctx.settings));
-    p.outTextXY(plot_area::NameX, plot_area::NameY, ctx.state.fileName);
+    drawPlotName(ctx);
     // The voltage is what the plot has always shown; anything else says what it is.
     if (ctx.settings.quantity != PlotQuantity::voltage)
         p.outTextXY(layout.left, plot_area::NameY, quantityLabel(QuantityChoice::of(ctx.settings)));
@@ -124,7 +125,9 @@ public:
     // Every point but the first comes from the table when it holds it.
     bool fromTable() const { return fromTable_ && first_ == FirstPoint::FromTable; }
 
-    void drawMarks() { tirenka::drawMarks(ctx_.gfx, layout_, ranges_, ctx_.settings.moduleUnit, extremes_); }
+    void drawMarks() {
+        tirenka::drawMarks(ctx_.gfx, layout_, ranges_, ctx_.settings.moduleUnit, withExactPeak(extremes_));
+    }
 
 private:
     bool solve(int x) { return analysePoint(ctx_, x, plotColumnFrequency(ctx_.settings, x)); }
@@ -136,6 +139,17 @@ private:
         const SweepColumn& c = ctx_.plot.columns[x];
         const double g = plottedGain(c.module, ctx_.settings.moduleUnit);
         return {x, g, gain_.row(g, -RowLimit, RowLimit), phase_.row(c.phase)};
+    }
+
+    // The columns only come near a sharp peak; where the landmarks found it between F1
+    // and the last column drawn, the maximum is that peak.
+    Extremes withExactPeak(Extremes e) const {
+        const std::optional<Landmarks>& l = ctx_.plot.landmarks;
+        if (!l || columns_.empty()) return e;
+        const double f = l->peak.frequency;
+        if (f < ctx_.settings.initialFrequency || f > ctx_.plot.columns[columns_.back()].frequency) return e;
+        e.maximum = std::max(e.maximum, plottedGain(l->peak.module, ctx_.settings.moduleUnit));
+        return e;
     }
 
     int clipToGraph(int row) const { return std::clamp(row, layout_.gainTop, layout_.gainBottom); }

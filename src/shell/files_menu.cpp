@@ -5,6 +5,7 @@
 #include "analysis/analysis_setup.h"
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
+#include "plot/plot_title.h"
 #include "analysis/ui/node_following.h"
 #include "circuit/ui/edit_history.h"
 #include "shell/context_texts.h"
@@ -97,6 +98,8 @@ void filesMenu(Context& ctx) {
         case filesItem::SaveScreen: saveScreenBitmap(ctx); break;
         default: break;
     }
+    // A save may have named the circuit anew.
+    renamePlot(ctx);
 }
 
 }  // namespace tirenka

@@ -29,13 +29,15 @@ std::string nameLabel(Language language) {
 }
 
 // The field edits the directory as the dialogs show it, in code page 860; a directory
-// left as it was keeps its exact bytes, even those code page 860 lacks.
+// left as it was keeps its exact bytes, even those code page 860 lacks. A path is edited
+// at its end (a folder typed after it, Backspace towards its parent): typed over whole,
+// a folder's name would be taken from where the program started.
 void editDirectory(Graphics& g, Language language, int x, int y, std::string& directory) {
     const std::string blanks(20, ' ');
     const std::string shown = utf8ToCp860(directory);
     std::string edited = shown;
     editTextField(g, x, y + 50, blanks + labelText(labelEntry::Subdir, language) + blanks, edited, 0,
-                  static_cast<int>(DirectoryFieldMaxLength), directoryChars());
+                  static_cast<int>(DirectoryFieldMaxLength), directoryChars(), FieldStart::atEnd);
     if (edited != shown) directory = cp860ToUtf8(edited);
 }
 

@@ -14,7 +14,8 @@ namespace tirenka {
 
 namespace {
 
-constexpr int TypedMaxLength = 10;
+// The characters a typed value holds: one whose digits need more is refused, not cut.
+constexpr std::size_t TypedMaxLength = 10;
 constexpr std::string_view OverflowText = "##";
 
 struct SpinnerLayout {
@@ -53,9 +54,9 @@ SpinnerOutcome typeValue(Graphics& g, const Spinner& s, int middleX, const std::
     {
         // The field writes in its own style; the value shown after it is measured in ours.
         const PenScope ours(g.painter());
-        editTextField(g, s.x, s.y, s.title, valueText, 0, TypedMaxLength, s.allowed);
+        editTextField(g, s.x, s.y, s.title, valueText, 0, static_cast<int>(TypedTextMax), s.allowed);
     }
-    const TypedNumber typed = readTypedNumber(valueText);
+    const TypedValue typed = readTypedValue(valueText, TypedMaxLength);
     if (typed.ok && wholeWithin(s, typed.value)) value = typed.value;
     if (!typed.ok && !valueText.empty()) showInvalidParameter(g, s.language, s.x, s.y, valueText);
     return {true, typed.ok};

@@ -84,14 +84,49 @@ TEST_P(BandPassLandmarks, PeakEdgesCentreAndQ) {
     expectFrequency(l.halfPower.center, f0, "center");
     ASSERT_TRUE(l.halfPower.q);
     EXPECT_NEAR(*l.halfPower.q, q, 1e-8 * q);
-    // The peak touches 0 dB: unity gain only where rounding puts it, never elsewhere.
-    for (const UnityGainCrossing& u : l.unityGain) EXPECT_NEAR(u.frequency, f0, 1e-6 * f0);
+    // The peak touches 0 dB, whichever side of it rounding puts it: once, at the peak.
+    ASSERT_EQ(l.unityGain.size(), 1u);
+    EXPECT_EQ(l.unityGain[0].frequency, l.peak.frequency);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resonances, BandPassLandmarks,
                          testing::Values(BandPassCase{1e3, 0.7, 1, 1e6}, BandPassCase{5.03e4, 10, 1e2, 1e8},
                                          // far narrower than the spacing of the first samples
                                          BandPassCase{2.2e5, 3000, 1, 1e9}, BandPassCase{150, 5, 100, 200}));
+
+// A peak that touches a level is one landmark, however rounding leaves it: a hair above
+// (two crossings closer than the root finding can tell apart), a hair below (none), or
+// exactly on it; one that passes it clearly gives its two crossings.
+TEST(Landmarks, ATouchIsListedOnceAtThePeak) {
+    const double f0 = 5.03e3, q = 10;
+    const auto scaledBandPass = [&](double scale) -> Transfer {
+        // Inverting, so that the phase at the peak is -180 as well.
+        return [=](double f) {
+            const std::complex<double> damping = jf(f, f0 * q);
+            return -scale * damping / (1.0 - (f / f0) * (f / f0) + damping);
+        };
+    };
+    struct Case {
+        double scale;
+        std::size_t unityGains;
+    } cases[] = {{1 + 4.4e-16, 1}, {1 - 4.4e-16, 1}, {1 + 4e-13, 1}, {1, 1}, {1.001, 2}, {0.999, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const Landmarks l = landmarksOf(scaledBandPass(c.scale), 1e2, 1e6);
+        ASSERT_EQ(l.unityGain.size(), c.unityGains);
+        if (c.unityGains == 1) {
+            EXPECT_EQ(l.unityGain[0].frequency, l.peak.frequency);
+            EXPECT_EQ(l.unityGain[0].phase, l.peak.phase);
+            EXPECT_NEAR(l.unityGain[0].phaseMargin, 0, 1e-3);
+        } else if (c.unityGains == 2) {
+            EXPECT_LT(l.unityGain[0].frequency, f0 * 0.999);
+            EXPECT_GT(l.unityGain[1].frequency, f0 * 1.001);
+        }
+        // The phase falls through -180 once, at the peak.
+        ASSERT_EQ(l.phaseCrossover.size(), 1u);
+        EXPECT_NEAR(l.phaseCrossover[0].frequency, f0, 1e-9 * f0);
+    }
+}
 
 // Three equal poles: the phase passes -180 at fp sqrt(3), where |H| = A/8, and goes on
 // towards -270; four reach -360, so the raw phase wraps through +180 on the way.

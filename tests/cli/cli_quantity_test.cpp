@@ -106,6 +106,41 @@ TEST(CliQuantity, TheOptionsOverrideTheFilesChoice) {
     EXPECT_EQ(fromFile.size(), 119u);
 }
 
+// The phase column of a results table, line by line.
+std::vector<double> phasesOf(const std::string& table) {
+    std::vector<double> phases;
+    for (std::size_t at = 0, end; (end = table.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = table.substr(at, end - at);
+        if (line.size() >= 117 && line[2] == '.') phases.push_back(textToReal(line.substr(20, 17)).value);
+    }
+    return phases;
+}
+
+// With the continuous phase chosen the table gives it as the phase graph shows it: from
+// its value in (-180, 180] at F1, followed without jumps of 360, through -450 degrees
+// of the fifth-order Butterworth ladder.
+TEST(CliQuantity, ResultsGiveTheContinuousPhaseWhenItIsChosen) {
+    std::string circuit = test::fileBytes(std::string(TIRENKA_FIXTURES_DIR) + "/../../examples/BUTTERW5.CIR");
+    const std::string coarseStep = "!STEP  1.0000000000E+04";
+    ASSERT_NE(circuit.find(coarseStep), std::string::npos);
+    circuit.replace(circuit.find(coarseStep), coarseStep.size(), "!STEP  1.0000000000E+03");
+    const std::string wrappedPath = test::outputPath("cli/butterworth_wrapped.cir");
+    const std::string continuousPath = test::outputPath("cli/butterworth_continuous.cir");
+    test::writeBytes(wrappedPath, circuit);
+    test::writeBytes(continuousPath, circuit + "!PHASE=CONT\r\n");
+    const std::vector<double> wrapped = phasesOf(runCli({"results", wrappedPath}).out);
+    const std::vector<double> continuous = phasesOf(runCli({"results", continuousPath}).out);
+    ASSERT_EQ(continuous.size(), 1000u);
+    ASSERT_EQ(wrapped.size(), continuous.size());
+    EXPECT_EQ(continuous.front(), wrapped.front());
+    for (std::size_t i = 1; i < continuous.size(); ++i) {
+        EXPECT_LT(std::abs(continuous[i] - continuous[i - 1]), 180) << i;
+        const double turns = (continuous[i] - wrapped[i]) / 360;
+        EXPECT_NEAR(turns, std::round(turns), 1e-9) << i;
+    }
+    EXPECT_LT(continuous.back(), -400);
+}
+
 // The deck of the impedance drives node 2 with 1 A and silences V1; that of the ratio
 // saves the two voltages it divides.
 TEST(CliQuantity, SpiceWritesWhatTheQuantityNeeds) {

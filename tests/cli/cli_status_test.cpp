@@ -2,6 +2,8 @@
 // that cannot be read, and analyses that cannot be done.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{{"results", "divider.cir", "--ref", "9"}, "Invalid data", true},
                       FailureCase{{"measure", "lowpass.cir", "--ref", "9"}, "Invalid data", false},
                       FailureCase{{"delay", "no_source.cir", "1000"}, "No source", false},
-                      FailureCase{{"delay", "divider.cir", "2e10"}, "Invalid data", false}));
+                      FailureCase{{"delay", "divider.cir", "2e10"}, "Invalid data", false},
+                      // GB = 0 behind Rout = 75: an op-amp with no gain at all
+                      FailureCase{{"solve", "dead_opamp.cir", "1000"}, "Invalid parameter : A1", false},
+                      FailureCase{{"results", "dead_opamp.cir"}, "Invalid parameter : A1", true},
+                      FailureCase{{"measure", "dead_opamp.cir"}, "Invalid parameter : A1", false}));
 
 TEST(CliStatus, ACircuitSingularAtOneFrequencySolvesAtAnother) {
     const test::CliRun run = runCli({"solve", cliFixture("resonance.cir"), "99"});
@@ -160,13 +166,24 @@ TEST(CliStatus, ATableWithoutAnyPointKeepsItsHeaderAndEnd) {
                        "      Imaginary           Decibel             \r\n\r\nEnd\r\n");
 }
 
-TEST(CliStatus, InvalidDataIsAWarningNamingTheLineAndTheReadingGoesOn) {
+// The reading goes on to name every line the reader refuses, but no command works on
+// what it read in their place: nothing is written and the status is 2.
+TEST(CliStatus, InvalidDataNamesEachLineAndEndsEveryCommandWithStatus2) {
     const std::string path = cliFixture("invalid.cir");
-    const test::CliRun run = runCli({"netlist", path});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, path + ":2: Invalid data : X1\n" + path + ":3: Invalid data : R1\n");
-    // X1 is dropped; R1 keeps "---", which shorts it, and the lines after it are read.
-    EXPECT_EQ(run.out, "1\r\nR1  1  1  \r\nR2  1  0  1000  \r\nV1  1  0  1  AC  \r\n");
+    const std::string picture = test::outputPath("cli/invalid_data.png");
+    std::remove(picture.c_str());
+    const std::vector<std::vector<std::string>> commands = {
+        {"netlist", path},         {"results", path},          {"solve", path, "1000"},
+        {"save", path},            {"spice", path},            {"measure", path, "--json"},
+        {"delay", path, "1000"},   {"render", path, picture},  {"render", path, picture, "--plot"},
+    };
+    for (const std::vector<std::string>& arguments : commands) {
+        const test::CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_EQ(run.err, path + ":2: Invalid data : X1\n" + path + ":3: Invalid data : R1\n") << arguments[0];
+        EXPECT_EQ(run.out, "") << arguments[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(picture));
 }
 
 TEST(CliStatus, OutputThatCannotBeWrittenIsStatus1) {

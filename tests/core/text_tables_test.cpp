@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 63, 18},
+    {TextTableId::Message, "MessageTable", 64, 18},
     {TextTableId::Label, "LabelTable", 57, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,72 @@ TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
             rig.ctx.circuit.element(i).params[0] = "1000";
         }
         EXPECT_EQ(elementDialogScript(rig.ctx, i), utf8ToCp860(c.script)) << c.name;
+    }
+}
+
+constexpr int OpAmpType = 6;
+
+// With Rout = 0 the op-amp is ideal and GB is not used: its line says so.
+TEST(PropertiesScript, TheGbLineOfAnIdealOpAmpSaysSo) {
+    struct Case {
+        const char* rout;
+        Language language;
+        const char* gbLine;
+    } cases[] = {
+        {"0", Language::English, "!01GB (Hz) : 1e6  (ideal: Rout = 0)!02Rout    : 0!"},
+        {"0", Language::Portuguese, "!01GB (Hz) : 1e6  (ideal: Rout = 0)!02Rout    : 0!"},
+        {"0.0", Language::English, "!01GB (Hz) : 1e6  (ideal: Rout = 0)!02Rout    : 0.0!"},
+        {"75", Language::English, "!01GB (Hz) : 1e6!02Rout    : 75!"},
+        {"1E-12", Language::English, "!01GB (Hz) : 1e6!02Rout    : 1E-12!"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.ctx.settings.language = c.language;
+        const int i = addElement(rig.ctx, OpAmpType, at(70, 70), at(70, 71), at(71, 70));
+        rig.ctx.circuit.element(i).params[1] = c.rout;
+        EXPECT_NE(elementDialogScript(rig.ctx, i).find(c.gbLine), std::string::npos)
+            << c.rout << ": " << elementDialogScript(rig.ctx, i);
+    }
+}
+
+// A GB of 0 behind a nonzero Rout leaves an op-amp with no gain: refused as typed,
+// whichever of the two values makes the pair.
+TEST(PropertiesDialog, AnOpAmpWithoutGainBandwidthIsRefusedUnlessIdeal) {
+    struct Case {
+        const char* gb;
+        const char* rout;
+        int field;
+        const char* typed;
+        const char* stored;  // nothing when refused
+    } cases[] = {
+        {"1e6", "75", 1, "0", nullptr},        {"0", "0", 2, "75", nullptr},  {"1e6", "75", 1, "-0", nullptr},
+        {"1e6", "0", 1, "0", "0"},             {"0", "75", 2, "0", "0"},
+        {"0", "75", 1, "10Meg", "10000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gb) + " " + c.rout + " " + c.typed);
+        Rig rig;
+        const int i = addElement(rig.ctx, OpAmpType, at(70, 70), at(70, 71), at(71, 70));
+        Element& amp = rig.ctx.circuit.element(i);
+        amp.params[0] = c.gb;
+        amp.params[1] = c.rout;
+        const std::string before = amp.params[static_cast<size_t>(c.field - 1)];
+        clickAt(rig);
+        test::choose(rig, c.field);
+        test::typeIntoField(rig, c.typed);
+        if (!c.stored) {
+            test::waitForDialog(rig);
+            rig.backend.call(
+                [&] { EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter : " + std::string(c.typed)); });
+            test::dismissMessage(rig);
+            test::keysIntoField(rig, {key::Escape});
+        }
+        test::choose(rig, Ok);
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone());
+        const std::string& after = amp.params[static_cast<size_t>(c.field - 1)];
+        EXPECT_EQ(after, c.stored ? std::string(c.stored) : before);
+        EXPECT_EQ(rig.backend.beeps(), c.stored ? 0 : 1);
     }
 }
 
@@ -119,6 +186,8 @@ TEST(PropertiesDialog, AValueTypedAsEngineersWriteItIsStoredAndShownAsAPlainDeci
         {"1,5", "1.5"},            {"1.5M", "1500000"}, {"1M5", "1500000"}, {"100Meg", "100000000"},
         {"100MEG", "100000000"},   {"1G", "1E9"},       {"1p", "1E-12"},   {"100\xE6", "0.0001"},
         {"3m3", "0.0033"},         {"-4k7", "-4700"},   {"1e6", "1e6"},    {"0.0000022", "0.0000022"},
+        // longer than the field, but its value's digits fit
+        {"0.000000001", "1E-9"},   {"000000000047", "47"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -141,8 +210,35 @@ TEST(PropertiesDialog, AValueTypedAsEngineersWriteItIsStoredAndShownAsAPlainDeci
     }
 }
 
-// The field shows every character as typed, the micro sign too; the dialog then shows
-// the value's plain decimal text.
+// The field opens with the value selected: what is typed replaces it, as "1k" over "390"
+// and "4k7" over "10000", which once became 3901000 and 100004700.
+TEST(PropertiesDialog, TypingOverAValueReplacesIt) {
+    struct Case {
+        const char* before;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"390", "1k", "1000"}, {"10000", "4k7", "4700"}, {"1E-9", "1", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rig rig;
+        const int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        std::string& param = rig.ctx.circuit.element(i).params[0];
+        param = c.before;
+        clickAt(rig);
+        test::choose(rig, 1);
+        std::vector<int> keys(c.typed, c.typed + std::strlen(c.typed));
+        keys.push_back(key::Enter);
+        test::keysIntoField(rig, keys);
+        test::choose(rig, Ok);
+        editElement(rig.ctx, i);
+        EXPECT_TRUE(rig.backend.scriptDone());
+        EXPECT_EQ(param, c.stored);
+        EXPECT_EQ(rig.backend.beeps(), 0);
+    }
+}
+
+// The field opens with the value selected, shown inverted; it shows every character as
+// typed, the micro sign too; the dialog then shows the value's plain decimal text.
 TEST(PropertiesPictures, ATypedValueAndTheTextStoredForIt) {
     Rig rig;
     Context& ctx = rig.ctx;
@@ -151,6 +247,9 @@ TEST(PropertiesPictures, ATypedValueAndTheTextStoredForIt) {
     clickAt(rig);
     test::choose(rig, 1);
     test::waitForDialog(rig);
+    rig.backend.idle().call([&] {
+        EXPECT_TRUE(test::matchesGolden(rig.screen, "editor/value_field_selected", 0, 0, 639, 437));
+    });
     rig.backend.keys({key::Extended, key::Delete}).text("4\xE6" "7").idle().call([&] {
         EXPECT_TRUE(test::matchesGolden(rig.screen, "editor/value_field_typed", 0, 0, 639, 437));
     });
@@ -175,6 +274,8 @@ TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
         "1T",         // a number, beyond 1e9
         "0.1p",       // a number, below 1e-12
         "1.234567p",  // a number, but 1.234567E-12 does not fit in nine characters
+        // more digits than the field holds: refused whole, never cut to what fits
+        "999999999999", "1.00000000001", "2200000000000000",
     };
     for (const std::string& typed : rejected) {
         SCOPED_TRACE(typed);
@@ -187,7 +288,8 @@ TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
         test::typeIntoField(rig, typed);
         test::waitForDialog(rig);
         rig.backend.call([&] {
-            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, "Invalid parameter : " + typed);
+            // As much of the text as a dialog's line holds.
+            EXPECT_EQ(rig.ctx.gfx.dialogs.item(1).text, ("Invalid parameter : " + typed).substr(0, MaxItemTextLength));
             EXPECT_EQ(rig.backend.beeps(), 1);
             EXPECT_EQ(param, typed);
             EXPECT_TRUE(rig.ctx.state.invalidData);

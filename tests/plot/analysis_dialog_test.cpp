@@ -206,6 +206,8 @@ TEST(AnalysisDialog, ValuesTypedAsEngineersWriteThem) {
         {Specific, "-2M2", -2.2e6}, {Final, "1G", 1e9},        {Final, "100Meg", 1e8},
         {Initial, "100m", 0.1},     {Initial, "1\xE6", 1e-6}, {Step, "2k5", 2500},
         {Specific, "1.23456789k", 1234.568},
+        // longer than the thirteen characters shown: read whole, then rounded as any other
+        {Specific, "0.000001234567", 1.234567e-6}, {Specific, "123456789012e-3", 1.234568e8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -218,6 +220,18 @@ TEST(AnalysisDialog, ValuesTypedAsEngineersWriteThem) {
         EXPECT_EQ(rig.backend.beeps(), 0);
         EXPECT_TRUE(rig.ctx.state.lastConversionOk);
     }
+}
+
+// The field opens with the value selected: what is typed replaces it.
+TEST(AnalysisDialog, TypingOverAValueReplacesIt) {
+    Rig rig;
+    rig.ctx.settings.specificFrequency = 390;
+    choose(rig, Specific);
+    test::keysIntoField(rig, {'1', 'k', key::Enter});
+    leaveDialog(rig);
+    openDialog(rig);
+    EXPECT_EQ(rig.ctx.settings.specificFrequency, 1000);
+    EXPECT_EQ(rig.backend.beeps(), 0);
 }
 
 // No character is dropped: a text that is no number in any form is "Invalid parameter"

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "analysis/decibels.h"
 #include "analysis/ui/analysis_command.h"
 #include "plot/label_rows.h"
 #include "plot/plot_colours.h"
@@ -155,6 +158,58 @@ TEST(PlotLabels, TheFrequencyLabelsStandBelowTheFrameWithABlankRowBetween) {
         // The frame row carries the frame, the axis and the grid lines' ends only.
         for (int x = 66; x <= 110; ++x) EXPECT_NE(s.pixel(x, 410), plotColour::Axis) << x;
     }
+}
+
+// A series RLC band-pass read across R (Q about 32, peak 0 dB at 5.03 kHz): at
+// resolution 10 no computed column comes near the peak.
+void bandPass(Context& ctx) {
+    using namespace test;
+    place(ctx.circuit, VoltageSource, {at(2, 5), at(2, 3)}, {"1", "AC"}, "V1");
+    place(ctx.circuit, Inductor, {at(2, 5), at(4, 5)}, {"0.01"}, "L1");
+    place(ctx.circuit, Capacitor, {at(4, 5), at(6, 5)}, {"1E-7"}, "C1");
+    place(ctx.circuit, Resistor, {at(6, 5), at(6, 3)}, {"10"}, "R1");
+    ground(ctx.circuit, at(2, 3));
+    ground(ctx.circuit, at(6, 3));
+    ctx.settings.resolution = 10;
+}
+
+// The screen's pixels of the mark colour in the label strip left of the gain graph.
+std::vector<uint8_t> markLabels(const platform::Screen& s, const PlotLayout& l) {
+    std::vector<uint8_t> pixels;
+    for (int y = l.gainTop; y <= plot_area::Y2; ++y)
+        for (int x = l.gainLabelX(); x < l.left - 1; ++x) pixels.push_back(s.pixel(x, y) == plotColour::Mark);
+    return pixels;
+}
+
+// The maximum's label gives the exact peak the landmarks found, not the best column.
+TEST(PlotLabels, TheMaximumIsTheExactPeakWhereItLiesInThePlottedRange) {
+    for (int node = 1; node <= 3; ++node) {
+        Rig rig;
+        bandPass(rig.ctx);
+        rig.ctx.settings.analysisNode = node;
+        analysisCommand(rig.ctx, true);
+        ASSERT_TRUE(rig.ctx.plot.landmarks);
+        const Peak& peak = rig.ctx.plot.landmarks->peak;
+        if (std::abs(peak.module - 1) > 1e-9) continue;  // not the node across R
+        double bestColumn = -1000;
+        for (int x : test::validColumns(rig.ctx))
+            bestColumn = std::max(bestColumn, moduleDecibels(rig.ctx.plot.columns[x].module));
+        ASSERT_LT(bestColumn, -1) << "a column came near the peak";
+
+        // The same marks drawn from the extremes the plot should have found.
+        const PlotLayout l = PlotLayout::forPhaseShown(rig.ctx.settings.showPhase);
+        const PlotRanges ranges = PlotRanges::of(rig.ctx.settings);
+        Rig expected;
+        expected.ctx.painter.setFillStyle(1, colour::Black);
+        expected.ctx.painter.bar(0, 0, 639, 479);
+        double lowest = 1000;
+        for (int x : test::validColumns(rig.ctx))
+            lowest = std::min(lowest, moduleDecibels(rig.ctx.plot.columns[x].module));
+        drawMarks(expected.ctx.gfx, l, ranges, ModuleUnit::decibel, {lowest, peak.db});
+        EXPECT_TRUE(markLabels(rig.screen, l) == markLabels(expected.screen, l));
+        return;
+    }
+    FAIL() << "no node of the band-pass peaks at 0 dB";
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "analysis/ui/analysis_command.h"
+#include "analysis/point_analysis.h"
 #include "core/codepage860.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_fixture.h"
 #include "shell/main_loop.h"
 #include "shell/toolbar.h"
+#include "support/ui/dialog_driver.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
 #include "plot/plot_colours.h"
@@ -317,6 +319,55 @@ TEST(PlotReadout, ARightPressDuringTheSweepShowsTheCurrentColumnAndTheSweepGoesO
     EXPECT_EQ(test::validColumns(rig.ctx).size(), 56u);
     EXPECT_TRUE(rig.ctx.plot.sweepComplete);
     EXPECT_GT(countInColumn(rig.screen, 600, 17, 167, plotColour::Curve), 0);
+}
+
+// Every column of the plot computed, with a phase that falls 0.8 degree a column from
+// +100 at F1 to -340 at F2, held wrapped into (-180, 180] as the solver gives it.
+double fallingPhase(int x) { return 100 - 0.8 * (x - 65); }
+
+void fillFallingPhase(Context& ctx) {
+    for (int x = 65; x <= SweepColumns::Last; ++x) {
+        SweepColumn& c = ctx.plot.columns[x];
+        c.valid = true;
+        c.frequency = plotColumnFrequency(ctx.settings, x);
+        c.angular = angularFrequency(c.frequency, ctx.settings.frequencyUnit);
+        c.module = 1;
+        c.phase = fallingPhase(x) <= -180 ? fallingPhase(x) + 360 : fallingPhase(x);
+    }
+}
+
+// The readout's phase is the phase graph's: with the continuous phase chosen, -340 where
+// the curve is at -340, not the wrapped 20.
+TEST(PlotReadout, ThePhaseFollowsThePhaseCurveChosen) {
+    struct Case {
+        PhaseGraph graph;
+        int x;
+        double phase;
+    } cases[] = {
+        {PhaseGraph::continuousPhase, 65, 100},   {PhaseGraph::continuousPhase, 300, fallingPhase(300)},
+        {PhaseGraph::continuousPhase, 400, -168}, {PhaseGraph::continuousPhase, 615, -340},
+        {PhaseGraph::phase, 615, 20},             {PhaseGraph::phase, 500, fallingPhase(500) + 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Rig rig;
+        rig.ctx.settings.phaseGraph = c.graph;
+        fillFallingPhase(rig.ctx);
+        std::string shown;
+        test::waitForDialog(rig);
+        rig.backend.call([&] { shown = rig.ctx.gfx.dialogs.item(3).text; });
+        test::dismissMessage(rig);
+        rig.ctx.pointer = {c.x, 300, 1, c.x, 300};
+        showReadout(rig.ctx, c.x);
+        SweepColumn expected = rig.ctx.plot.columns[c.x];
+        expected.phase = c.phase;
+        const std::string script = readoutText(expected, FrequencyUnit::hertz, Language::English).script;
+        // The box may cut the line's last decimals; the degrees and the first ones are there.
+        const std::string line = script.substr(script.rfind('!') + 3);
+        EXPECT_GE(shown.size(), line.find('.') + 5);
+        EXPECT_EQ(shown, line.substr(0, shown.size()));
+        EXPECT_TRUE(rig.backend.scriptDone());
+    }
 }
 
 }  // namespace

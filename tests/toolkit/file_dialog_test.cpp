@@ -490,8 +490,10 @@ TEST(FileDialog, TheNameFieldTakesOnlyWhatAFileNameMayHold) {
         std::vector<int> keys;
         std::string result;
     } cases[] = {
-        {"a dot cannot be typed", {'a', 'b', '.', 'c', key::Enter}, "AMPabc"},
-        {"at most eight characters", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', key::Enter}, "AMPabcde"},
+        {"typing replaces the name", {'N', 'E', 'W', key::Enter}, "NEW"},
+        {"an arrow keeps the name to add to it", {key::Extended, key::Right, '2', key::Enter}, "AMP2"},
+        {"a dot cannot be typed", {'a', 'b', '.', 'c', key::Enter}, "abc"},
+        {"at most eight characters", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', key::Enter}, "abcdefgh"},
         {"letters, digits, dollar, dash, underscore",
          {key::Backspace, key::Backspace, key::Backspace, 'R', '-', '1', '_', '$', 'z', key::Enter},
          "R-1_$z"},
@@ -529,6 +531,7 @@ TEST(FileDialog, TheDirectoryFieldTakesPathsUpToItsLimit) {
          {{key::Backspace, key::Enter}},
          longPath + "/f234567890"},
         {"typing onto a long path adds nothing", longPath, {{'z', key::Enter}}, longPath + "/"},
+        {"typing goes on at the end of the path", "/tmp", {{'x', key::Enter}}, "/tmp/x"},
         {"blanks and stars are refused", "/tmp", {{' ', '*', '?', key::Enter}}, "/tmp/"},
         {"Escape keeps the directory", "/tmp", {{key::Backspace, key::Escape}}, "/tmp/"},
         {"untouched bytes stay as they were", "/tmp/\xe6\x97\xa5\xff", {{key::Enter}}, "/tmp/\xe6\x97\xa5\xff/"},

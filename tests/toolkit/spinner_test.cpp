@@ -82,7 +82,11 @@ TEST(Spinner, ATypedValueIsKeptOnlyWithinTheRange) {
         {"not a whole number", type("1,5"), 5, true},
         {"a letter that is no suffix", type("12x"), 5, false},
         {"a suffix in the wrong case", type("12K"), 5, false},
+        // longer than the field's ten characters: read whole, never cut
+        {"more digits than the field holds", type("123456789012"), 5, false},
+        {"longer than the field, with digits that fit", type("00000000007"), 7, true},
         {"Enter at once keeps the shown value", [](auto& b) { b.key(key::Enter); }, 5, true},
+        {"typing over the shown 05 replaces it", [](auto& b) { b.text("7").key(key::Enter); }, 7, true},
         {"Escape", [](auto& b) { b.text("1").key(key::Escape); }, 5, true},
     };
     for (const Case& c : cases) {

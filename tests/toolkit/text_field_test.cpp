@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialog_fixture.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using test::Rig;
 
 const std::vector<int> Delete = {key::Extended, key::Delete};
+const std::vector<int> Right = {key::Extended, key::Right};
 
 struct Edit {
     const char* name;
@@ -44,7 +46,7 @@ TEST(TextField, EditsByTheRulesOfTheField) {
     const CharSet digits = digitChars();
     const Edit cases[] = {
         {"Enter without typing", "R12", 1, 5, name, {{key::Enter}}, "R12"},
-        {"typing then Enter", "R1", 1, 5, name, {typed("ab"), {key::Enter}}, "R1ab"},
+        {"typing then Enter", "R", 1, 5, name, {typed("ab"), {key::Enter}}, "Rab"},
         {"Escape after typing", "R1", 1, 5, name, {typed("ab"), {key::Backspace, key::Escape}}, "R1"},
         {"Backspace stops at the protected prefix", "R12", 1, 5, name,
          {{key::Backspace, key::Backspace, key::Backspace, key::Backspace}, {key::Enter}}, "R"},
@@ -53,7 +55,8 @@ TEST(TextField, EditsByTheRulesOfTheField) {
         {"Delete restores the prefix of the initial text", "R", 2, 5, name,
          {typed("x"), {key::Backspace}, Delete, {key::Enter}}, "R"},
         {"characters outside the set are ignored", "", 0, 9, digits, {typed("1a.2 -3"), {key::Enter}}, "123"},
-        {"characters beyond the maximum are ignored", "12", 0, 4, digits, {typed("3456"), {key::Enter}}, "1234"},
+        {"characters beyond the maximum are ignored", "12", 0, 4, digits, {Right, typed("3456"), {key::Enter}},
+         "1234"},
         {"other extended keys are ignored", "7", 0, 9, digits,
          {{key::Extended, key::Up, key::Extended, key::Left}, typed("8"), {key::Enter}}, "78"},
         {"letters that move the pointer elsewhere are typed here", "", 0, 8, name, {typed("HPKM"), {key::Enter}},
@@ -70,6 +73,57 @@ TEST(TextField, EditsByTheRulesOfTheField) {
     }
 }
 
+// The text opens selected, as in every other program: typing over a value replaces it
+// rather than adding to it.
+TEST(TextField, TheOpeningTextIsSelectedAndTheFirstCharacterReplacesIt) {
+    const CharSet name = fileNameChars();
+    const CharSet value = valueChars();
+    const Edit cases[] = {
+        {"typing replaces the value", "390", 0, 9, value, {typed("1k"), {key::Enter}}, "1k"},
+        {"typing replaces all but the protected characters", "R12", 1, 5, name, {typed("ab"), {key::Enter}}, "Rab"},
+        {"Backspace keeps the text and erases its last character", "390", 0, 9, value,
+         {{key::Backspace}, typed("1"), {key::Enter}}, "391"},
+        {"an arrow keeps the text to add to it", "4", 0, 9, value, {Right, typed("k7"), {key::Enter}}, "4k7"},
+        {"Delete empties the selected field", "10000", 0, 9, value, {Delete, typed("4k7"), {key::Enter}}, "4k7"},
+        {"only the first character replaces", "", 0, 9, value, {typed("4k7"), {key::Enter}}, "4k7"},
+        {"Escape after typing over it", "390", 0, 9, value, {typed("1k"), {key::Escape}}, "390"},
+        {"a full field takes a character over its selection", "12345", 0, 5, value, {typed("6"), {key::Enter}}, "6"},
+    };
+    for (const Edit& e : cases) {
+        Rig rig;
+        bool entered = false;
+        EXPECT_EQ(edit(rig, e, entered), e.result) << e.name;
+        EXPECT_EQ(rig.backend.beeps(), 0) << e.name;
+    }
+}
+
+// The selection is shown inverted: dark behind the text, where an unselected text has
+// the field's light face.
+TEST(TextField, TheSelectionIsShownInverted) {
+    Rig rig;
+    const test::DialogBox box = test::probeDialog(rig, 220, 200, "Field", "01390");
+    const auto darkPixels = [&] {
+        int count = 0;
+        for (int y = box.y + 1; y <= box.y + box.height + 13; ++y)
+            for (int x = box.x + 1; x <= box.x + box.width + 13; ++x) count += rig.screen.pixel(x, y) == colour::DarkGrey;
+        return count;
+    };
+    int selected = 0, plain = 0;
+    rig.backend.call([&] { selected = darkPixels(); })
+        .keys(Right)
+        .call([&] { plain = darkPixels(); })
+        .key(key::Escape);
+    std::string text = "390";
+    editTextField(rig.ctx.gfx, 220, 200, "Field", text, 0, 9, valueChars());
+    const int textWidth = rig.ctx.painter.textWidth("390");
+    const int textHeight = rig.ctx.painter.textHeight("390");
+    // Behind the selected text the face is dark; the digits' own strokes are what is
+    // dark once the selection is gone.
+    EXPECT_GT(selected, textWidth * textHeight / 2);
+    EXPECT_LT(plain, textWidth * textHeight / 2);
+    EXPECT_GT(plain, 0);
+}
+
 // A character the field leaves out is never lost unnoticed: each one beeps, and only those.
 TEST(TextField, EachCharacterLeftOutBeeps) {
     const CharSet digits = digitChars();
@@ -79,7 +133,10 @@ TEST(TextField, EachCharacterLeftOutBeeps) {
     } cases[] = {
         {{"all taken", "", 0, 9, digits, {typed("123"), {key::Enter}}, "123"}, 0},
         {{"outside the set", "", 0, 9, digits, {typed("1k0,5"), {key::Enter}}, "105"}, 2},
-        {{"beyond the maximum", "12", 0, 4, digits, {typed("3456"), {key::Enter}}, "1234"}, 2},
+        {{"beyond the maximum", "12", 0, 4, digits, {Right, typed("3456"), {key::Enter}}, "1234"}, 2},
+        {{"outside the set over the selected text, which stays selected", "390", 0, 9, digits,
+          {typed("k5"), {key::Enter}}, "5"},
+         1},
         {{"Backspace at the protected prefix and extended keys are no characters", "R", 1, 5, fileNameChars(),
           {{key::Backspace, key::Extended, key::Up}, {key::Enter}}, "R"},
          0},
@@ -132,7 +189,7 @@ TEST(TextField, TypingAndErasingACharacterLeavesTheFieldAsItOpened) {
         .key(key::Backspace)
         .call([&] { erased = test::snapshot(rig.screen); })
         .key(key::Escape);
-    std::string text = "R12";
+    std::string text = "R";
     editTextField(rig.ctx.gfx, 220, 200, "Name", text, 1, 5, fileNameChars());
     EXPECT_FALSE(typedOne == opened);
     EXPECT_TRUE(erased == opened);

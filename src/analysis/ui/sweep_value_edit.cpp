@@ -8,14 +8,10 @@
 
 namespace tirenka {
 
-namespace {
-
-constexpr int MaxLength = 13;
-
-}  // namespace
-
 SweepEdit editSweepValue(Context& ctx, double& value, std::string& text, std::string_view prompt) {
-    if (!editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0, MaxLength, valueChars()))
+    // Read whole however long: the value is then rounded to the digits shown, never cut.
+    if (!editTextField(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, prompt, text, 0,
+                       static_cast<int>(TypedTextMax), valueChars()))
         return SweepEdit::escaped;
     const TypedNumber typed = readTypedNumber(text);
     value = typed.value;

@@ -7,9 +7,9 @@
 
 namespace tirenka {
 
-// The text field at the nested dialog place with the prompt, showing `text` (at most 13
-// characters). The typed text, in any form of readTypedNumber (10k, 4k7, 1,5), is
-// converted into `value` (0 when it is no number); a number is then written back into
+// The text field at the nested dialog place with the prompt, showing `text`. The typed
+// text, in any form of readTypedNumber (10k, 4k7, 1,5), however long, is converted into
+// `value` (0 when it is no number); a number is then written back into
 // `text` in the 13-character scientific form and `value` read from that, so the setting
 // keeps exactly the seven significant digits shown. Records the conversion's status.
 // Escape leaves value and text as they were.

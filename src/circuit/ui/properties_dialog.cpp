@@ -1,6 +1,7 @@
 #include "circuit/ui/properties_dialog.h"
 
 #include "circuit/element_library.h"
+#include "circuit/op_amp_rules.h"
 #include "circuit/ui/edit_operations.h"
 #include "circuit/ui/editor_drag.h"
 #include "circuit/ui/editor_input.h"
@@ -18,6 +19,12 @@ std::string action(const Context& ctx, int code, int entry) {
     return "!" + std::to_string(code) + "- " + labelText(ctx, entry);
 }
 
+// The GB line of an ideal op-amp says that its value is not used.
+std::string valueNote(const Context& ctx, const Element& element, int j) {
+    if (j != 1 || !shownIdealOpAmp(element)) return "";
+    return "  (" + messageText(ctx, messageEntry::IdealOpAmp) + ")";
+}
+
 std::string componentLines(const Context& ctx, const Element& element) {
     std::string script = std::to_string(propertyCode::Name) + labelText(ctx, labelEntry::Name) + " : " +
                          (element.name + "     ").substr(0, 5) + "!--";
@@ -25,7 +32,8 @@ std::string componentLines(const Context& ctx, const Element& element) {
     for (int j = 1; j <= count; ++j) {
         std::string name = parseTemplateField(element.type, j).name;
         if (isSignalTypeField(element.type, j)) name = labelText(ctx, labelEntry::Type);
-        script += "!0" + std::to_string(j) + name + " : " + element.params[static_cast<size_t>(j - 1)];
+        script += "!0" + std::to_string(j) + name + " : " + element.params[static_cast<size_t>(j - 1)] +
+                  valueNote(ctx, element, j);
     }
     return script + "!--";
 }

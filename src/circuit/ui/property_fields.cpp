@@ -3,6 +3,7 @@
 #include "core/text_to_real.h"
 #include "core/typed_value.h"
 #include "circuit/element_library.h"
+#include "circuit/op_amp_rules.h"
 #include "circuit/ui/edit_tracking.h"
 #include "circuit/ui/properties_dialog.h"
 #include "shell/context_texts.h"
@@ -41,9 +42,13 @@ ParameterPrompt promptFor(const Context& ctx, int type, int j) {
     return {"   " + parseTemplateField(type, j).name + " :   ", valueChars(), false};
 }
 
-// Notes the check of the text in the state flags; true when it passes.
-bool checkValue(Context& ctx, const std::string& param, const ParameterPrompt& prompt) {
-    const bool ok = prompt.signalType ? checkSignalTypeText(param) : checkParamText(param);
+// Notes the check of the text, which the element holds, in the state flags; true when
+// it passes, alone (in the field's length: a longer text is never cut to fit) and with
+// the element's other values.
+bool checkValue(Context& ctx, const Element& element, const std::string& param, const ParameterPrompt& prompt) {
+    const bool ok = param.size() <= ParamTextMax &&
+                    (prompt.signalType ? checkSignalTypeText(param) : checkParamText(param)) &&
+                    elementValuesUsable(element);
     if (!prompt.signalType) ctx.state.lastConversionOk = textToReal(param).ok;
     ctx.state.invalidData = !ok;
     return ok;
@@ -60,18 +65,19 @@ std::string storedText(const std::string& edited, const ParameterPrompt& prompt)
 // Asks until the text is acceptable; the element holds each rejected text meanwhile, and
 // the field offers it for mending. Escape gives up the edit: the element gets back the
 // text it had before, the last one accepted.
-void askValue(Context& ctx, std::string& param, const ParameterPrompt& prompt, const PointerReading& at) {
+void askValue(Context& ctx, const Element& element, std::string& param, const ParameterPrompt& prompt,
+              const PointerReading& at) {
     const std::string accepted = param;
     for (;;) {
         std::string edited = param;
-        if (!editTextField(ctx.gfx, at.x + FieldShift, at.y, prompt.title, edited, 0, static_cast<int>(ParamTextMax),
+        if (!editTextField(ctx.gfx, at.x + FieldShift, at.y, prompt.title, edited, 0, static_cast<int>(TypedTextMax),
                            prompt.allowed)) {
             param = accepted;
-            checkValue(ctx, param, prompt);
+            checkValue(ctx, element, param, prompt);
             return;
         }
         param = storedText(edited, prompt);
-        if (checkValue(ctx, param, prompt)) return;
+        if (checkValue(ctx, element, param, prompt)) return;
         showInvalidParameter(ctx.gfx, ctx.settings.language, at.x + FieldShift, at.y, edited);
     }
 }
@@ -87,7 +93,7 @@ void editParameter(Context& ctx, Element& element, int j, const PointerReading& 
     const std::string old = param;
     const double oldValue = textToReal(old).value;
     const ParameterPrompt prompt = promptFor(ctx, element.type, j);
-    askValue(ctx, param, prompt, at);
+    askValue(ctx, element, param, prompt, at);
     const double newValue = prompt.signalType ? oldValue : textToReal(param).value;
     if (shortChanged(element, oldValue, newValue)) recordEdit(ctx, CircuitEdit::shortChanged);
     if (param != old) recordEdit(ctx, CircuitEdit::parameter);
