@@ -69,7 +69,14 @@ inline constexpr int PhaseCurve = 60;
 inline constexpr int PlainPhase = 61;
 inline constexpr int ContinuousPhase = 62;
 inline constexpr int GroupDelay = 63;
-inline constexpr int Count = GroupDelay;  // the last entry
+inline constexpr int NotAFile = 64;
+inline constexpr int NoPermission = 65;
+inline constexpr int NameTooLong = 66;
+inline constexpr int FileTooLarge = 67;
+inline constexpr int NotACircuit = 68;
+inline constexpr int ChangedSinceLoad = 69;  // the file on disk is not the one loaded
+inline constexpr int FolderDeleted = 70;     // the program started in a folder that is gone
+inline constexpr int Count = FolderDeleted;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {
@@ -130,7 +137,8 @@ inline constexpr int OhmUnit = 54;
 inline constexpr int RatioUnit = 55;
 inline constexpr int SecondUnit = 56;
 inline constexpr int Delay = 57;
-inline constexpr int Count = Delay;  // the last entry
+inline constexpr int More = 58;  // names the file selector has no room for
+inline constexpr int Count = More;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

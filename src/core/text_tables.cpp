@@ -85,6 +85,13 @@ constexpr SourcePair MessageSource[] = {
     {"Fase", "Phase"},                             // 61
     {"Contínua", "Continuous"},                    // 62: the phase followed without turns
     {"Atr. de grupo", "Group delay"},              // 63
+    {"Não é arquivo", "Not a file"},               // 64
+    {"Sem permissão", "No permission"},            // 65
+    {"Nome muito longo", "Name too long"},         // 66
+    {"Arq muito grande", "File too large"},        // 67
+    {"Não é circuito", "Not a circuit"},           // 68
+    {"Mudou após carga", "Changed since load"},    // 69
+    {"Pasta removida", "Folder deleted"},          // 70
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -145,6 +152,7 @@ constexpr SourcePair LabelSource[] = {
     {" (V/V)", " (V/V)"},          // 55
     {" (s)", " (s)"},              // 56
     {"Atraso", "Delay"},           // 57
+    {"mais", "more"},              // 58
 };
 
 constexpr SourcePair CaptionSource[] = {

@@ -2,6 +2,7 @@
 
 #include "analysis/ui/node_following.h"
 #include "files/file_command_texts.h"
+#include "files/load_messages.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
 #include "core/text_entries.h"
@@ -44,41 +45,33 @@ private:
 
 constexpr std::string_view CircuitExtension = ".CIR";
 
-void reportStop(Context& ctx, LoadStop stop, const std::string& name) {
-    if (stop == LoadStop::tooManyElements)
-        showFileMessage(ctx, labelEntry::Error,
-                        messageText(ctx, messageEntry::TooManyElements) + " : " + name + std::string(CircuitExtension));
-    else if (stop == LoadStop::readError)
-        showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::ReadError) + " : " + name);
-}
-
 std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit ? ".CIR" : ".NET"; }
 
 }  // namespace
 
 LoadOutcome loadCircuit(Context& ctx) {
+    const std::string shownName = ctx.state.fileName;
     if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Load), CircuitExtension,
                      ctx.state.workingDirectory, ctx.state.fileName))
         return LoadOutcome::NotOpened;
-    return loadNamedCircuit(ctx);
+    const LoadOutcome outcome = loadNamedCircuit(ctx);
+    // The circuit still on screen keeps its own name, so that saving it cannot write over
+    // the file that failed to load.
+    if (outcome != LoadOutcome::Loaded) ctx.state.fileName = shownName;
+    return outcome;
 }
 
 LoadOutcome loadNamedCircuit(Context& ctx) {
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
     const std::string& name = ctx.state.fileName;
-    std::optional<std::string> path = platform::findFile(ctx.state.workingDirectory, name, CircuitExtension);
-    ctx.state.filePath = path.value_or(platform::joinPath(ctx.state.workingDirectory, name + ".CIR"));
-    if (!path) {
-        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
-        return LoadOutcome::NotOpened;
-    }
+    const std::string path = platform::resolveFilePath(ctx.state.workingDirectory, name, CircuitExtension);
+    ctx.state.filePath = path;
     showWaitBox(g, lang, labelText(ctx, labelEntry::Loading) + " : " + name);
     InteractiveReadHost host(ctx);
-    LoadResult result = loadCircuitFile(*path, ctx.circuit, ctx.settings, ctx.state, host);
-    if (result.outcome == LoadOutcome::NotOpened)
-        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
-    reportStop(ctx, result.stop, name);
+    const LoadResult result = loadCircuitFile(path, ctx.circuit, ctx.settings, ctx.state, host);
+    if (const std::optional<int> message = loadFailureMessage(result))
+        reportIoError(g, lang, true, name, CircuitExtension, *message);
     closeWaitBox(g);
     return result.outcome;
 }
