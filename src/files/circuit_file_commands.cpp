@@ -70,6 +70,7 @@ LoadOutcome loadNamedCircuit(Context& ctx) {
     showWaitBox(g, lang, labelText(ctx, labelEntry::Loading) + " : " + name);
     InteractiveReadHost host(ctx);
     const LoadResult result = loadCircuitFile(path, ctx.circuit, ctx.settings, ctx.state, host);
+    if (result.outcome == LoadOutcome::Loaded) ctx.state.circuitFile = {path, result.stamp};
     if (const std::optional<int> message = loadFailureMessage(result))
         reportIoError(g, lang, true, name, CircuitExtension, *message);
     closeWaitBox(g);
@@ -87,6 +88,8 @@ void saveCircuitFile(Context& ctx, SavedFile kind) {
     showWaitBox(g, lang, labelText(ctx, labelEntry::Saving) + " : " + name + std::string(extension));
     SaveOutcome outcome = saveCircuitFile(*path, kind, ctx.circuit, ctx.settings, ctx.state);
     closeWaitBox(g);
+    if (outcome == SaveOutcome::Saved && kind == SavedFile::circuit)
+        ctx.state.circuitFile = {*path, fileStamp(*path).value_or(FileStamp{})};
     if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, messageEntry::SaveError);
     if (outcome == SaveOutcome::TooManyNodes)
         showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::TooManyNodes));

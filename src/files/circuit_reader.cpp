@@ -172,7 +172,9 @@ LoadResult loadCircuitFile(const std::string& path, Circuit& circuit, Settings& 
                            ProgramState& state, CircuitReadHost& host, ReadCall readCall) {
     const FileBytes file = readFileBytes(path, MaxCircuitFileBytes, readCall);
     if (file.fault != FileFault::none) return {LoadOutcome::NotOpened, LoadStop::none, file.fault};
-    return readCircuit(file, circuit, settings, state, host);
+    LoadResult result = readCircuit(file, circuit, settings, state, host);
+    result.stamp = file.stamp;
+    return result;
 }
 
 }  // namespace tirenka

@@ -23,6 +23,7 @@ struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Loaded;
     LoadStop stop = LoadStop::none;
     FileFault fault = FileFault::none;  // why a file was NotOpened
+    FileStamp stamp;                    // of the file read
 };
 
 // Every cell of the 128 x 128 grid holding an element, each on a line of 256 bytes: no

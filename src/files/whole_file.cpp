@@ -1,7 +1,6 @@
 #include "files/whole_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +37,18 @@ FileBytes fault(FileFault why) { return {{}, why}; }
 
 }  // namespace
 
+FileStamp stampOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return stampOf(status);
+}
+
 FileBytes readFileBytes(const std::string& path, std::size_t limit, ReadCall readCall) {
     // Without blocking: opening a pipe with no writer, or a device, must not wait.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
@@ -48,6 +59,7 @@ FileBytes readFileBytes(const std::string& path, std::size_t limit, ReadCall rea
     if (static_cast<std::size_t>(opened.st_size) > limit) return fault(FileFault::tooLarge);
     ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     FileBytes read;
+    read.stamp = stampOf(opened);
     read.bytes.resize(static_cast<std::size_t>(opened.st_size));
     std::size_t got = 0;
     // One byte more than the limit allows shows a file that grew since fstat.

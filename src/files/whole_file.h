@@ -3,11 +3,15 @@
 // batch tool reads one small file and should start at once. What is opened is what is
 // judged: a path swapped for a pipe or a device between a check and the open cannot
 // make the read wait for ever.
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "core/file_stamp.h"
 
 namespace tirenka {
 
@@ -17,7 +21,12 @@ enum class FileFault { none, notFound, notAFile, noPermission, nameTooLong, tooL
 struct FileBytes {
     std::string bytes;
     FileFault fault = FileFault::none;  // anything but none: no bytes
+    FileStamp stamp;                    // of the file as it was opened
 };
+
+FileStamp stampOf(const struct stat& status);
+// Nothing when there is no file at the path (links followed).
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // The call that reads the opened file; tests put a failing one in its place.
 using ReadCall = ssize_t (*)(int descriptor, void* buffer, std::size_t size);

@@ -11,6 +11,7 @@ namespace tirenka {
 void applyRestartSet(Context& ctx) {
     ctx.settings.language = Language::English;
     ctx.state.fileName.clear();
+    ctx.state.circuitFile = {};
     ctx.circuit.clear();
     ctx.circuit.componentCount = 0;
     ctx.circuit.nodeCount = 0;
