@@ -76,7 +76,8 @@ inline constexpr int FileTooLarge = 67;
 inline constexpr int NotACircuit = 68;
 inline constexpr int ChangedSinceLoad = 69;  // the file on disk is not the one loaded
 inline constexpr int FolderDeleted = 70;     // the program started in a folder that is gone
-inline constexpr int Count = FolderDeleted;  // the last entry
+inline constexpr int NowIn = 71;             // the folder used instead
+inline constexpr int Count = NowIn;          // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

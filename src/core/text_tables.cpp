@@ -92,6 +92,7 @@ constexpr SourcePair MessageSource[] = {
     {"Não é circuito", "Not a circuit"},           // 68
     {"Mudou após carga", "Changed since load"},    // 69
     {"Pasta removida", "Folder deleted"},          // 70
+    {"Agora em", "Now in"},                        // 71
 };
 
 constexpr SourcePair LabelSource[] = {

@@ -50,27 +50,27 @@ std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit
 }  // namespace
 
 LoadOutcome loadCircuit(Context& ctx) {
-    const std::string shownName = ctx.state.fileName;
+    std::string name = ctx.state.fileName;
     if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Load), CircuitExtension,
-                     ctx.state.workingDirectory, ctx.state.fileName))
+                     ctx.state.workingDirectory, name))
         return LoadOutcome::NotOpened;
-    const LoadOutcome outcome = loadNamedCircuit(ctx);
-    // The circuit still on screen keeps its own name, so that saving it cannot write over
-    // the file that failed to load.
-    if (outcome != LoadOutcome::Loaded) ctx.state.fileName = shownName;
-    return outcome;
+    return loadNamedCircuit(ctx, name);
 }
 
-LoadOutcome loadNamedCircuit(Context& ctx) {
+LoadOutcome loadNamedCircuit(Context& ctx, const std::string& name) {
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
-    const std::string& name = ctx.state.fileName;
     const std::string path = platform::resolveFilePath(ctx.state.workingDirectory, name, CircuitExtension);
     ctx.state.filePath = path;
     showWaitBox(g, lang, labelText(ctx, labelEntry::Loading) + " : " + name);
     InteractiveReadHost host(ctx);
     const LoadResult result = loadCircuitFile(path, ctx.circuit, ctx.settings, ctx.state, host);
-    if (result.outcome == LoadOutcome::Loaded) ctx.state.circuitFile = {path, result.stamp};
+    // Only a loaded circuit takes the file's name: the one still on screen after a failure
+    // keeps its own, so that saving it cannot write over the file that failed.
+    if (result.outcome == LoadOutcome::Loaded) {
+        ctx.state.fileName = name;
+        ctx.state.circuitFile = {path, result.stamp};
+    }
     if (const std::optional<int> message = loadFailureMessage(result))
         reportIoError(g, lang, true, name, CircuitExtension, *message);
     closeWaitBox(g);

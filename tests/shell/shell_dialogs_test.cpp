@@ -158,7 +158,8 @@ TEST(SetupDialog, FlagsToggleAndThePhaseOfAnEmptyCircuitRunsNoAnalysis) {
     EXPECT_FALSE(rig.ctx.state.resultsValid);
 }
 
-TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheScreenButKeepsTheUnsavedMark) {
+// The circuit on screen stays as it was, with the units and axis it is saved with.
+TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheModesButKeepsTheCircuitAsItWas) {
     ShellRig rig;
     rig.addResistor();
     rig.ctx.state.circuitChanged = true;
@@ -174,7 +175,12 @@ TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheScreenButKeepsTheUnsavedMark) {
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);
     EXPECT_TRUE(rig.ctx.state.editorMode);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
-    rig.expectStartValues();
+    const Settings& s = rig.ctx.settings;
+    EXPECT_EQ(s.rangeMode, RangeMode::zoom);
+    EXPECT_EQ(s.editAction, EditAction::include);
+    EXPECT_EQ(s.frequencyUnit, FrequencyUnit::radiansPerSecond);
+    EXPECT_EQ(s.moduleUnit, ModuleUnit::volt);
+    EXPECT_EQ(s.frequencyAxis, AxisScale::linear);
 }
 
 // The toolbar shows the units and axis the file keeps; the range mode and the edit
