@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "circuit/element_library.h"
+#include "analysis/ui/analysis_dialog.h"
 #include "files/circuit_file_commands.h"
 #include "files/file_bytes.h"
 #include "files/results_command.h"
@@ -216,6 +217,30 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
     EXPECT_LT(table.size(), 10000u);
     EXPECT_EQ(rig.ctx.state.filePath, (dir / "SWEEP.RES").string());
+}
+
+// SIGTERM comes as a close request: a results file being written is completed, and the
+// analysis dialog then gives way to the main loop, which ends the program.
+TEST_F(FileCommands, ACloseDuringAResultsSaveCompletesTheFileAndLeavesTheDialog) {
+    addResistor();
+    addSourceAndGround(rig);
+    rig.ctx.settings.finalFrequency = 100000;  // 100 lines, no question
+    test::choose(rig, analysisItem::SaveResults);
+    typeName(rig, "SWEEP");
+    rig.backend.close();  // asked for before the save starts, still pending when it ends
+    choose(rig, FileDialogChoice::action);
+    bool keptWaiting = false;
+    rig.backend.exhaustedPollLimit = 2000;
+    rig.backend.onExhausted = [&] {
+        keptWaiting = true;
+        rig.backend.key(key::Escape);
+    };
+    runAnalysisDialog(rig.ctx);
+    EXPECT_FALSE(keptWaiting) << "the dialog waited after the save";
+    EXPECT_TRUE(rig.backend.closeRequested()) << "the request is left for the main loop";
+    const std::string table = test::fileBytes(dir / "SWEEP.RES");
+    ASSERT_GT(table.size(), 7u);
+    EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
 }
 
 // No file is named for a table that could hold nothing but zeros.
