@@ -20,8 +20,8 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 63, 18},
-    {TextTableId::Label, "LabelTable", 57, 12},
+    {TextTableId::Message, "MessageTable", 71, 18},
+    {TextTableId::Label, "LabelTable", 58, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 
@@ -176,11 +178,9 @@ TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheModesButKeepsTheCircuitAsItWas) 
     EXPECT_TRUE(rig.ctx.state.editorMode);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
     const Settings& s = rig.ctx.settings;
-    EXPECT_EQ(s.rangeMode, RangeMode::zoom);
-    EXPECT_EQ(s.editAction, EditAction::include);
-    EXPECT_EQ(s.frequencyUnit, FrequencyUnit::radiansPerSecond);
-    EXPECT_EQ(s.moduleUnit, ModuleUnit::volt);
-    EXPECT_EQ(s.frequencyAxis, AxisScale::linear);
+    EXPECT_EQ(std::tuple(s.rangeMode, s.editAction, s.frequencyUnit, s.moduleUnit, s.frequencyAxis),
+              std::tuple(RangeMode::zoom, EditAction::include, FrequencyUnit::radiansPerSecond, ModuleUnit::volt,
+                         AxisScale::linear));
 }
 
 // The toolbar shows the units and axis the file keeps; the range mode and the edit
