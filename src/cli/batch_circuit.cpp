@@ -2,6 +2,7 @@
 
 #include "cli/program_messages.h"
 #include "files/circuit_reader.h"
+#include "files/load_messages.h"
 #include "core/codepage860.h"
 #include "core/text_entries.h"
 
@@ -33,18 +34,9 @@ private:
 bool loadBatchCircuit(const std::string& path, BatchCircuit& batch) {
     WarningReadHost host(path, batch.settings, batch.state);
     const LoadResult result = loadCircuitFile(path, batch.circuit, batch.settings, batch.state, host);
-    switch (result.stop) {
-        case LoadStop::none: break;
-        case LoadStop::readError: printMessage(messageText(messageEntry::ReadError, path)); return false;
-        case LoadStop::tooManyElements: printMessage(messageText(messageEntry::TooManyElements, path)); return false;
-        case LoadStop::aborted: return false;  // never asked for here
-    }
-    if (result.outcome == LoadOutcome::NotOpened) {
-        printMessage(messageText(messageEntry::FileNotFound, path));
-        return false;
-    }
+    if (const std::optional<int> message = loadFailureMessage(result)) printMessage(messageText(*message, path));
     // A value read as something else would give output that looks right and is not.
-    return !host.warned();
+    return result.outcome == LoadOutcome::Loaded && !host.warned();
 }
 
 }  // namespace tirenka::cli

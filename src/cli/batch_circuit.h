@@ -16,9 +16,10 @@ struct BatchCircuit {
 };
 
 // Invalid data is a warning on standard error naming the file's line, and the reading
-// goes on, so that every such line is named. False, after the program's message, when
-// the file cannot be opened or read to its end (a read error, or more elements than the
-// Circuit holds), or after any such warning.
+// goes on, so that every such line is named. False, after the program's message saying
+// why, when the file cannot be read whole (not found, not a file, no permission, too
+// large, a read error) or is no circuit that fits (more elements than the Circuit holds,
+// neither an element nor a setting), or after any such warning.
 bool loadBatchCircuit(const std::string& path, BatchCircuit& batch);
 
 }  // namespace tirenka::cli

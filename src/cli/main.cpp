@@ -6,9 +6,7 @@
 #include "cli/batch_circuit.h"
 #include "cli/cli_arguments.h"
 #include "cli/commands.h"
-#include "cli/program_messages.h"
 #include "cli/standard_output.h"
-#include "core/text_entries.h"
 
 using namespace tirenka::cli;
 
@@ -35,9 +33,6 @@ ExitStatus run(const std::vector<std::string_view>& words) {
 
 int main(int argc, char** argv) {
     ExitStatus status = run(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (!finishOutput()) {
-        printMessage(messageText(tirenka::messageEntry::SaveError));
-        status = ExitStatus::outputFailed;
-    }
+    if (!finishOutput()) status = ExitStatus::outputFailed;
     return exitCode(status);
 }

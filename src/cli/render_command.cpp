@@ -3,6 +3,7 @@
 #include "analysis/ui/analysis_command.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
+#include "files/atomic_file.h"
 #include "analysis/analysis_setup.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
@@ -51,7 +52,9 @@ ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments) {
     initialiseProgramState(ctx);
     drawLoadedScreen(ctx, batch, arguments.circuitPath);
     if (arguments.plot) analysisButtonClicked(ctx);
-    if (!platform::writeScreenPng(screen, arguments.picturePath)) {
+    // Beside the old picture and renamed over it, so a full disk leaves it whole.
+    const std::optional<std::string> png = platform::encodeScreenPng(screen);
+    if (!png || !writeFileAtomically(arguments.picturePath, *png)) {
         printMessage(messageText(messageEntry::SaveError) + " : " + arguments.picturePath);
         return ExitStatus::outputFailed;
     }

@@ -1,5 +1,7 @@
 #pragma once
-// The command's output bytes, exactly as given, on standard output.
+// The command's output bytes, exactly as given, on standard output. The first failure is
+// reported on standard error when it happens, with the system's reason ("Save error :
+// standard output (no space left on device)"); the stream's error flag then keeps it.
 #include <string_view>
 
 namespace tirenka::cli {

@@ -4,6 +4,8 @@
 // the Circuit store.
 #include <string>
 
+#include "core/file_stamp.h"
+
 namespace tirenka {
 
 struct ProgramState {
@@ -20,6 +22,7 @@ struct ProgramState {
     std::string workingDirectory;  // the whole path, however long
     std::string fileName;          // without directory and extension
     std::string filePath;          // of the last file opened or written
+    KnownFile circuitFile;         // as loaded or saved, to warn before writing over a change
 };
 
 // The pointer as last polled, with the position of the poll before.

@@ -70,7 +70,15 @@ inline constexpr int PlainPhase = 61;
 inline constexpr int ContinuousPhase = 62;
 inline constexpr int GroupDelay = 63;
 inline constexpr int IdealOpAmp = 64;  // "ideal: Rout = 0"
-inline constexpr int Count = IdealOpAmp;  // the last entry
+inline constexpr int NotAFile = 65;
+inline constexpr int NoPermission = 66;
+inline constexpr int NameTooLong = 67;
+inline constexpr int FileTooLarge = 68;
+inline constexpr int NotACircuit = 69;
+inline constexpr int ChangedSinceLoad = 70;  // the file on disk is not the one loaded
+inline constexpr int FolderDeleted = 71;     // the program started in a folder that is gone
+inline constexpr int NowIn = 72;             // the folder used instead
+inline constexpr int Count = NowIn;          // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {
@@ -131,7 +139,8 @@ inline constexpr int OhmUnit = 54;
 inline constexpr int RatioUnit = 55;
 inline constexpr int SecondUnit = 56;
 inline constexpr int Delay = 57;
-inline constexpr int Count = Delay;  // the last entry
+inline constexpr int More = 58;  // names the file selector has no room for
+inline constexpr int Count = More;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

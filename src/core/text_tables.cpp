@@ -86,6 +86,14 @@ constexpr SourcePair MessageSource[] = {
     {"Contínua", "Continuous"},                    // 62: the phase followed without turns
     {"Atr. de grupo", "Group delay"},              // 63
     {"ideal: Rout = 0", "ideal: Rout = 0"},        // 64: the op-amp's GB is ignored
+    {"Não é arquivo", "Not a file"},               // 65
+    {"Sem permissão", "No permission"},            // 66
+    {"Nome muito longo", "Name too long"},         // 67
+    {"Arq muito grande", "File too large"},        // 68
+    {"Não é circuito", "Not a circuit"},           // 69
+    {"Mudou após carga", "Changed since load"},    // 70
+    {"Pasta removida", "Folder deleted"},          // 71
+    {"Agora em", "Now in"},                        // 72
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -146,6 +154,7 @@ constexpr SourcePair LabelSource[] = {
     {" (V/V)", " (V/V)"},          // 55
     {" (s)", " (s)"},              // 56
     {"Atraso", "Delay"},           // 57
+    {"mais", "more"},              // 58
 };
 
 constexpr SourcePair CaptionSource[] = {

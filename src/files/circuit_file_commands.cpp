@@ -2,6 +2,7 @@
 
 #include "analysis/ui/node_following.h"
 #include "files/file_command_texts.h"
+#include "files/load_messages.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
 #include "core/text_entries.h"
@@ -44,41 +45,34 @@ private:
 
 constexpr std::string_view CircuitExtension = ".CIR";
 
-void reportStop(Context& ctx, LoadStop stop, const std::string& name) {
-    if (stop == LoadStop::tooManyElements)
-        showFileMessage(ctx, labelEntry::Error,
-                        messageText(ctx, messageEntry::TooManyElements) + " : " + name + std::string(CircuitExtension));
-    else if (stop == LoadStop::readError)
-        showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::ReadError) + " : " + name);
-}
-
 std::string_view extensionOf(SavedFile kind) { return kind == SavedFile::circuit ? ".CIR" : ".NET"; }
 
 }  // namespace
 
 LoadOutcome loadCircuit(Context& ctx) {
+    std::string name = ctx.state.fileName;
     if (!askFileName(ctx.gfx, ctx.settings.language, labelText(ctx, labelEntry::Load), CircuitExtension,
-                     ctx.state.workingDirectory, ctx.state.fileName))
+                     ctx.state.workingDirectory, name))
         return LoadOutcome::NotOpened;
-    return loadNamedCircuit(ctx);
+    return loadNamedCircuit(ctx, name);
 }
 
-LoadOutcome loadNamedCircuit(Context& ctx) {
+LoadOutcome loadNamedCircuit(Context& ctx, const std::string& name) {
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
-    const std::string& name = ctx.state.fileName;
-    std::optional<std::string> path = platform::findFile(ctx.state.workingDirectory, name, CircuitExtension);
-    ctx.state.filePath = path.value_or(platform::joinPath(ctx.state.workingDirectory, name + ".CIR"));
-    if (!path) {
-        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
-        return LoadOutcome::NotOpened;
-    }
+    const std::string path = platform::resolveFilePath(ctx.state.workingDirectory, name, CircuitExtension);
+    ctx.state.filePath = path;
     showWaitBox(g, lang, labelText(ctx, labelEntry::Loading) + " : " + name);
     InteractiveReadHost host(ctx);
-    LoadResult result = loadCircuitFile(*path, ctx.circuit, ctx.settings, ctx.state, host);
-    if (result.outcome == LoadOutcome::NotOpened)
-        reportIoError(g, lang, true, name, CircuitExtension, messageEntry::FileNotFound);
-    reportStop(ctx, result.stop, name);
+    const LoadResult result = loadCircuitFile(path, ctx.circuit, ctx.settings, ctx.state, host);
+    // Only a loaded circuit takes the file's name: the one still on screen after a failure
+    // keeps its own, so that saving it cannot write over the file that failed.
+    if (result.outcome == LoadOutcome::Loaded) {
+        ctx.state.fileName = name;
+        ctx.state.circuitFile = {path, result.stamp};
+    }
+    if (const std::optional<int> message = loadFailureMessage(result))
+        reportIoError(g, lang, true, name, CircuitExtension, *message);
     closeWaitBox(g);
     return result.outcome;
 }
@@ -94,6 +88,8 @@ void saveCircuitFile(Context& ctx, SavedFile kind) {
     showWaitBox(g, lang, labelText(ctx, labelEntry::Saving) + " : " + name + std::string(extension));
     SaveOutcome outcome = saveCircuitFile(*path, kind, ctx.circuit, ctx.settings, ctx.state);
     closeWaitBox(g);
+    if (outcome == SaveOutcome::Saved && kind == SavedFile::circuit)
+        ctx.state.circuitFile = {*path, fileStamp(*path).value_or(FileStamp{})};
     if (outcome == SaveOutcome::WriteFailed) reportIoError(g, lang, true, name, extension, messageEntry::SaveError);
     if (outcome == SaveOutcome::TooManyNodes)
         showFileMessage(ctx, labelEntry::Error, messageText(ctx, messageEntry::TooManyNodes));

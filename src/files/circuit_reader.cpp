@@ -1,7 +1,6 @@
 #include "files/circuit_reader.h"
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 #include "core/text_to_real.h"
@@ -40,6 +39,7 @@ Language languageFromToken(std::string_view token) {
 LoadResult CircuitReader::read() {
     startLoad();
     bool elementDropped = false;
+    bool circuitLineSeen = false;
     LoadStop stop = LoadStop::none;
     while (stop == LoadStop::none) {
         in_.skipBlanks();
@@ -49,21 +49,20 @@ LoadResult CircuitReader::read() {
         const std::string_view first = std::string_view(token).substr(0, JudgedLength);
         if (!first.empty() && first.front() == '!') {
             // The quantity's tokens are judged whole: they are longer than the keywords.
-            if (!readQuantityToken(token, settings_)) readSettingsLine(first);
+            if (readQuantityToken(token, settings_) || readSettingsLine(first)) circuitLineSeen = true;
             continue;
         }
         const ElementLine result = readElementLine(first);
         if (result == ElementLine::circuitFull) stop = LoadStop::tooManyElements;
         if (result == ElementLine::unknownType) elementDropped = true;
+        if (result == ElementLine::stored || result == ElementLine::storedWithInvalidParameter)
+            circuitLineSeen = true;
         if (result == ElementLine::unknownType || result == ElementLine::storedWithInvalidParameter) {
             const InvalidDataReport report{std::string(first), line, result == ElementLine::unknownType};
-            if (host_.onInvalidData(report) == InvalidDataChoice::abortReading) {
-                emptyCircuit();
-                stop = LoadStop::aborted;
-            }
+            if (host_.onInvalidData(report) == InvalidDataChoice::abortReading) stop = LoadStop::aborted;
         }
     }
-    if (stop == LoadStop::none && in_.readError()) stop = LoadStop::readError;
+    if (stop == LoadStop::none && !circuitLineSeen) stop = LoadStop::notACircuit;
     if (elementDropped) settings_.analysisNode = 1;
     return {stop == LoadStop::none ? LoadOutcome::Loaded : LoadOutcome::Stopped, stop};
 }
@@ -132,33 +131,50 @@ bool CircuitReader::readParameters(Element& element) {
     return valid;
 }
 
-void CircuitReader::readSettingsLine(std::string_view keyword) {
+bool CircuitReader::readSettingsLine(std::string_view keyword) {
     if (keyword == LanguageKeyword) {
         settings_.language = languageFromToken(readToken(in_));
-        return;
+        return true;
     }
     for (const ChoiceKeywords& choice : ChoiceKeywordTable) {
         if (keyword == choice.whenSet || keyword == choice.whenClear) {
             choice.select(settings_, host_, keyword == choice.whenSet);
-            return;
+            return true;
         }
     }
     for (const NumberKeyword& number : NumberKeywordTable) {
         if (keyword == number.keyword) {
             const double value = textToReal(readToken(in_)).value;
             settings_.*number.field = number.keptOnReading ? number.keptOnReading(value) : value;
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+LoadResult readCircuit(const FileBytes& file, Circuit& circuit, Settings& settings, ProgramState& state,
+                       CircuitReadHost& host) {
+    // The host may act on these very objects (the toolbar's choices), so the reader works
+    // on them in place and what they held is put back when the load does not finish.
+    const Circuit keptCircuit = circuit;
+    const Settings keptSettings = settings;
+    const ProgramState keptState = state;
+    const LoadResult result = CircuitReader(file, circuit, settings, state, host).read();
+    if (result.outcome != LoadOutcome::Loaded) {
+        circuit = keptCircuit;
+        settings = keptSettings;
+        state = keptState;
+    }
+    return result;
 }
 
 LoadResult loadCircuitFile(const std::string& path, Circuit& circuit, Settings& settings,
-                           ProgramState& state, CircuitReadHost& host) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {LoadOutcome::NotOpened, LoadStop::none};
-    const std::optional<FileBytes> file = readFileBytes(path);
-    if (!file) return {LoadOutcome::NotOpened, LoadStop::none};
-    return CircuitReader(*file, circuit, settings, state, host).read();
+                           ProgramState& state, CircuitReadHost& host, ReadCall readCall) {
+    const FileBytes file = readFileBytes(path, MaxCircuitFileBytes, readCall);
+    if (file.fault != FileFault::none) return {LoadOutcome::NotOpened, LoadStop::none, file.fault};
+    LoadResult result = readCircuit(file, circuit, settings, state, host);
+    result.stamp = file.stamp;
+    return result;
 }
 
 }  // namespace tirenka

@@ -16,12 +16,20 @@ namespace tirenka {
 enum class LoadOutcome { Loaded, Stopped, NotOpened };
 
 // Why a load ended before the end of the file; the caller shows the message.
-enum class LoadStop { none, aborted, readError, tooManyElements };
+// notACircuit: the file holds neither an element nor a settings line.
+enum class LoadStop { none, aborted, tooManyElements, notACircuit };
 
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Loaded;
     LoadStop stop = LoadStop::none;
+    FileFault fault = FileFault::none;  // why a file was NotOpened
+    FileStamp stamp;                    // of the file read
 };
+
+// Every cell of the 128 x 128 grid holding an element, each on a line of 256 bytes: no
+// circuit is larger (the program writes lines of under 100 bytes), and a larger file is
+// refused before it is read.
+inline constexpr std::size_t MaxCircuitFileBytes = 128 * 128 * 256;
 
 // What reading an element line did.
 enum class ElementLine { stored, storedWithInvalidParameter, unknownType, circuitFull };
@@ -31,14 +39,16 @@ public:
     // `file` must outlive the reader.
     CircuitReader(const FileBytes& file, Circuit& circuit, Settings& settings, ProgramState& state,
                   CircuitReadHost& host)
-        : in_(file.bytes, file.readError), circuit_(circuit), settings_(settings), state_(state), host_(host) {}
+        : in_(file.bytes), circuit_(circuit), settings_(settings), state_(state), host_(host) {}
 
     // Replaces the Circuit with the file's elements; settings change as their lines come.
+    // A load that stops leaves them as the reading left them: see readCircuit.
     LoadResult read();
 
     // Given the line's first token cut to 9 characters.
     ElementLine readElementLine(std::string_view first);
-    void readSettingsLine(std::string_view keyword);
+    // False when no setting has that keyword.
+    bool readSettingsLine(std::string_view keyword);
 
 private:
     void startLoad();
@@ -53,8 +63,14 @@ private:
     CircuitReadHost& host_;
 };
 
-// Opens the file and reads it; NotOpened, with nothing changed, when it cannot be opened.
+// Reads the bytes; only a load that reaches the end changes the Circuit, the Settings and
+// the state: one that stops, for whatever reason, leaves them as they were.
+LoadResult readCircuit(const FileBytes& file, Circuit& circuit, Settings& settings, ProgramState& state,
+                       CircuitReadHost& host);
+
+// Opens the file and reads it; NotOpened, with the fault and nothing changed, when it
+// cannot be read whole.
 LoadResult loadCircuitFile(const std::string& path, Circuit& circuit, Settings& settings,
-                           ProgramState& state, CircuitReadHost& host);
+                           ProgramState& state, CircuitReadHost& host, ReadCall readCall = ::read);
 
 }  // namespace tirenka

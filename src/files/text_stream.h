@@ -11,10 +11,9 @@ inline constexpr char EndOfFileMark = 26;  // Ctrl-Z ends the file wherever it s
 
 class TextStream {
 public:
-    // `readError`: the data stops where reading the file failed.
-    TextStream(std::string_view data, bool readError) : data_(data), readError_(readError) {}
+    explicit TextStream(std::string_view data) : data_(data) {}
 
-    // No character is left: the end of the data, a byte 26, or a read error.
+    // No character is left: the end of the data or a byte 26.
     bool atEnd();
     // The next character ends a line: a CR, or a LF that does not follow a CR.
     bool atLineEnd();
@@ -22,8 +21,6 @@ public:
     unsigned char peek();
     unsigned char get();
 
-    // The data could not be read to its end, and the reading came to where it stops.
-    bool readError() const { return readError_ && next_ >= data_.size(); }
     // 1-based line of the next unread character.
     int lineNumber() const { return lineBreaks_ + 1; }
 
@@ -32,7 +29,6 @@ public:
 
 private:
     std::string_view data_;
-    bool readError_;
     size_t next_ = 0;
     int previous_ = -1;  // the last character taken, -1 before the first
     int lineBreaks_ = 0;

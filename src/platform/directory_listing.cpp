@@ -1,5 +1,6 @@
 #include "platform/directory_listing.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -50,18 +51,25 @@ std::string joinPath(const std::string& directory, std::string_view name) {
     return directory + "/" + std::string(name);
 }
 
-std::vector<std::string> listFiles(const std::string& directory, std::string_view extension, const StemFilter& accept,
-                                   std::size_t limit) {
-    std::vector<std::string> names;
-    if (limit == 0) return names;
+FileList listFiles(const std::string& directory, std::string_view extension, const StemFilter& accept,
+                   std::size_t limit) {
+    FileList list;
     forEachEntry(directory, [&](const std::string& name, const fs::directory_entry& entry) {
         const bool hidden = !name.empty() && name.front() == '.';
         if (!hidden && name.size() > extension.size() && endsWithIgnoringCase(name, extension) &&
             accept(std::string_view(name).substr(0, name.size() - extension.size())) && isOrdinaryFile(entry))
-            names.push_back(name);
-        return names.size() < limit;
+            list.names.push_back(name);
+        return true;
     });
-    return names;
+    list.total = list.names.size();
+    const auto stem = [&](const std::string& name) {
+        return std::string_view(name).substr(0, name.size() - extension.size());
+    };
+    const auto listed = list.names.begin() + static_cast<std::ptrdiff_t>(std::min(limit, list.total));
+    std::partial_sort(list.names.begin(), listed, list.names.end(),
+                      [&](const std::string& a, const std::string& b) { return stem(a) < stem(b); });
+    list.names.erase(listed, list.names.end());
+    return list;
 }
 
 std::optional<std::string> findFile(const std::string& directory, std::string_view stem, std::string_view extension) {

@@ -15,12 +15,17 @@ namespace tirenka::platform {
 // Decides, from a file's name without its extension, whether the file is listed.
 using StemFilter = std::function<bool(std::string_view stem)>;
 
+struct FileList {
+    std::vector<std::string> names;
+    std::size_t total = 0;  // the names there are, listed or not
+};
+
 // The names of the ordinary files of the directory (symbolic links followed; no
 // directories, no hidden files) whose name ends in the extension, letter case ignored,
-// and whose stem the filter accepts: in directory order, at most `limit` of them.
-// Nothing when the directory cannot be read.
-std::vector<std::string> listFiles(const std::string& directory, std::string_view extension, const StemFilter& accept,
-                                   std::size_t limit);
+// and whose stem the filter accepts: the first `limit` of them in the order of their
+// stems (byte by byte), and how many there are. Nothing when the directory cannot be read.
+FileList listFiles(const std::string& directory, std::string_view extension, const StemFilter& accept,
+                   std::size_t limit);
 
 // ASCII letters compared without regard to case, every other byte as it is.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -32,20 +32,34 @@ RgbImage screenToRgb(const Screen& screen) {
     return image;
 }
 
-bool writeRgbPng(const RgbImage& image, const std::string& path) {
+std::optional<std::string> encodeRgbPng(const RgbImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgb.size() != static_cast<size_t>(image.width) * image.height * 3)
-        return false;
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
+        return std::nullopt;
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
-    bool ok = png_image_write_to_stdio(&png, file.get(), 0, image.rgb.data(), 0, nullptr) != 0;
+    // The first call measures, the second writes.
+    png_alloc_size_t size = 0;
+    bool ok = png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr) != 0;
+    std::string bytes(ok ? size : 0, '\0');
+    ok = ok && png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr) != 0;
     png_image_free(&png);
-    return ok && std::fflush(file.get()) == 0;
+    if (!ok) return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+std::optional<std::string> encodeScreenPng(const Screen& screen) { return encodeRgbPng(screenToRgb(screen)); }
+
+bool writeRgbPng(const RgbImage& image, const std::string& path) {
+    const std::optional<std::string> bytes = encodeRgbPng(image);
+    if (!bytes) return false;
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    return file && std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size() &&
+           std::fflush(file.get()) == 0;
 }
 
 bool readRgbPng(const std::string& path, RgbImage& image) {
@@ -60,7 +74,5 @@ bool readRgbPng(const std::string& path, RgbImage& image) {
     png_image_free(&png);
     return ok;
 }
-
-bool writeScreenPng(const Screen& screen, const std::string& path) { return writeRgbPng(screenToRgb(screen), path); }
 
 }  // namespace tirenka::platform

@@ -33,8 +33,7 @@ CircuitLocation locateCircuit(const std::string& path) {
 void openCircuitFromCommandLine(Context& ctx, const std::string& path) {
     CircuitLocation location = locateCircuit(path);
     ctx.state.workingDirectory = location.directory;
-    ctx.state.fileName = location.name;
-    afterLoad(ctx, loadNamedCircuit(ctx));
+    afterLoad(ctx, loadNamedCircuit(ctx, location.name));
 }
 
 }  // namespace tirenka

@@ -35,25 +35,22 @@ void numberLoadedCircuit(Context& ctx) {
 
 }  // namespace
 
-// Whatever became of the load, the screen starts again from the editor. Only a loaded
-// circuit is the one on disk, and only its file's units and axis are shown; the range
-// mode and the edit action start again either way.
+// Whatever became of the load, the screen starts again from the editor, with the range
+// mode and the edit action at their start. Only a load that finished replaced the circuit
+// and its settings; any other left them, and the units they show, as they were.
 void afterLoad(Context& ctx, LoadOutcome outcome) {
-    const bool loaded = outcome == LoadOutcome::Loaded;
-    if (outcome != LoadOutcome::NotOpened) {  // the circuit was replaced
+    if (outcome == LoadOutcome::Loaded) {
         forgetAnalysisNodePlace(ctx);
         clearEditHistory(ctx);
-    }
-    if (loaded) {
         numberLoadedCircuit(ctx);
         ctx.state.circuitChanged = false;
-        const Settings start;
-        ctx.settings.rangeMode = start.rangeMode;
-        ctx.settings.editAction = start.editAction;
     }
+    const Settings start;
+    ctx.settings.rangeMode = start.rangeMode;
+    ctx.settings.editAction = start.editAction;
     ctx.editor.viewOriginX = ctx.editor.viewOriginY = 64;
     ctx.state.editorMode = true;
-    drawMainScreen(ctx, loaded ? PairsShown::AsSettings : PairsShown::StartValues);
+    drawMainScreen(ctx, PairsShown::AsSettings);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "shell/program_start.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "analysis/ui/node_following.h"
@@ -11,6 +13,7 @@ namespace tirenka {
 void applyRestartSet(Context& ctx) {
     ctx.settings.language = Language::English;
     ctx.state.fileName.clear();
+    ctx.state.circuitFile = {};
     ctx.circuit.clear();
     ctx.circuit.componentCount = 0;
     ctx.circuit.nodeCount = 0;
@@ -26,17 +29,26 @@ void applyRestartSet(Context& ctx) {
 
 namespace {
 
-std::string currentDirectory() {
+std::optional<std::string> currentDirectory() {
     std::error_code error;
     std::filesystem::path path = std::filesystem::current_path(error);
-    return error ? std::string("/") : path.string();
+    if (error) return std::nullopt;
+    return path.string();
 }
 
 }  // namespace
 
+bool startFolderGone() { return !currentDirectory(); }
+
+std::string startFolder() {
+    if (std::optional<std::string> current = currentDirectory()) return *current;
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home == '/' ? std::string(home) : std::string("/");
+}
+
 void initialiseProgramState(Context& ctx) {
     applyRestartSet(ctx);
-    ctx.state.workingDirectory = currentDirectory();
+    ctx.state.workingDirectory = startFolder();
 
     ProgramState& s = ctx.state;
     s.quitRequested = s.circuitChanged = s.nodesNumbered = s.resultsValid = false;

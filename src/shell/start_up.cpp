@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "core/codepage860.h"
+#include "files/file_command_texts.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
@@ -9,6 +10,7 @@
 #include "core/text_tables.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar_spinners.h"
+#include "toolkit/file_selector.h"
 
 namespace tirenka {
 
@@ -20,6 +22,13 @@ void reportNoDisplay(const Context& ctx, std::FILE* out, std::FILE* err, const s
                  cp860ToUtf8(text(TextTableId::Message, messageEntry::NeedMouse, lang)).c_str());
     std::fflush(out);
     std::fprintf(err, "tirenka: %s\n", reason.empty() ? "the display cannot be used" : reason.c_str());
+}
+
+// The files are looked for in the home folder instead; the user should know why.
+void reportDeletedStartFolder(Context& ctx) {
+    showFileMessage(ctx, labelEntry::Attention,
+                    messageText(ctx, messageEntry::FolderDeleted) + "!02" + messageText(ctx, messageEntry::NowIn) +
+                        " : " + shownDirectory(ctx.state.workingDirectory, 24, 20));
 }
 
 }  // namespace
@@ -41,6 +50,7 @@ int startUp(Context& ctx, const std::vector<std::string>& arguments, std::FILE* 
     if (!ctx.gfx.backend().closeRequested()) {
         drawMainScreen(ctx);
         resetAnalysisNode(ctx);
+        if (startFolderGone()) reportDeletedStartFolder(ctx);
         if (commandLine->circuitPath) openCircuitFromCommandLine(ctx, *commandLine->circuitPath);
         runMainLoop(ctx);
     }

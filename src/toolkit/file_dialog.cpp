@@ -48,7 +48,7 @@ void editName(Graphics& g, Language language, int x, int y, std::string& name) {
 
 void takeNameFromList(Graphics& g, Language language, int x, int y, std::string_view extension, const std::string& directory,
                       std::string& name) {
-    name = selectFile(g, x, y, directory, extension);
+    name = selectFile(g, language, x, y, directory, extension);
     if (name != NoFileFound) return;
     showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(labelEntry::Attention, language),
                 messageScript(messageEntry::FileNotFound, language),

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/codepage860.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "platform/directory_listing.h"
 #include "toolkit/char_set.h"
 #include "toolkit/dialog.h"
@@ -34,8 +36,8 @@ struct Selector {
     }
 };
 
-// Item k holds the k-th name in sorted order; its code, the name's place in directory
-// order, is never 0, so no name is a separator.
+// Item k holds the k-th name in sorted order; its code, k, is never 0, so no name is a
+// separator.
 int loadNames(DialogState& d, const std::vector<std::string>& files, std::size_t extensionLength) {
     std::fill(d.items.begin(), d.items.end(), DialogItem{});
     const int count = static_cast<int>(files.size());
@@ -64,6 +66,13 @@ void drawList(const Selector& s) {
     p.line(s.x + s.width / 2 + 7, s.y + 7, s.x + s.width / 2 + 7, s.listBottom());
     drawColumn(s, s.pageStart, s.x + 7);
     drawColumn(s, s.pageStart + NamesPerColumn, s.x + p.textWidth(std::string(11, ' ')) + 5);
+}
+
+// Names beyond the list's room are not silently lost: their count stands below it.
+void drawUnlisted(const Selector& s, Language language, std::size_t unlisted) {
+    if (unlisted == 0) return;
+    const std::string line = "+" + std::to_string(unlisted) + " " + labelText(labelEntry::More, language);
+    s.g.painter().outTextXY(s.x + 7, s.listBottom() + 4, line);
 }
 
 void drawButtons(const Selector& s) {
@@ -138,8 +147,10 @@ std::string shownDirectory(std::string_view directory, std::size_t limit, std::s
     return shown;
 }
 
-std::string selectFile(Graphics& g, int x, int y, const std::string& directory, std::string_view extension) {
-    const std::vector<std::string> files = platform::listFiles(directory, extension, isListableName, MaxListedFiles);
+std::string selectFile(Graphics& g, Language language, int x, int y, const std::string& directory,
+                       std::string_view extension) {
+    const platform::FileList list = platform::listFiles(directory, extension, isListableName, MaxListedFiles);
+    const std::vector<std::string>& files = list.names;
     if (files.empty()) return std::string(NoFileFound);
 
     DialogState& d = g.dialogs;
@@ -155,6 +166,7 @@ std::string selectFile(Graphics& g, int x, int y, const std::string& directory, 
     s.x = x;
     s.y = y;
     drawList(s);
+    drawUnlisted(s, language, list.total - files.size());
     drawButtons(s);
     g.showPointer();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {
@@ -25,11 +26,13 @@ bool isListableName(std::string_view stem);
 // characters, "... " followed by its last `kept` characters.
 std::string shownDirectory(std::string_view directory, std::size_t limit, std::size_t kept);
 
-// Lists the directory's files of the extension (letter case ignored) and lets the user
-// pick one. Returns the picked name without its extension, the empty text when the user
-// left with "ESC", or NoFileFound, with nothing drawn, when no file can be listed. The
-// list is left in the dialog item arrays: item k is the k-th name in sorted order, its
-// code the name's position in directory order.
-std::string selectFile(Graphics& g, int x, int y, const std::string& directory, std::string_view extension);
+// Lists the directory's files of the extension (letter case ignored), the first
+// MaxListedFiles in name order with the count of the others below them ("+19900 more"),
+// and lets the user pick one. Returns the picked name without its extension, the empty
+// text when the user left with "ESC", or NoFileFound, with nothing drawn, when no file
+// can be listed. The list is left in the dialog item arrays: item k, of code k, is the
+// k-th name in sorted order.
+std::string selectFile(Graphics& g, Language language, int x, int y, const std::string& directory,
+                       std::string_view extension);
 
 }  // namespace tirenka

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "cli/cli_runner.h"
+#include "files/file_bytes.h"
 #include "support/golden.h"
+#include "support/small_disk.h"
 
 namespace tirenka::test {
 namespace {
@@ -26,6 +31,20 @@ TEST(CliRender, WrongArgumentsAndUnwritablePictures) {
     CliRun run = runCli({"render", cliFixture("rc_visible.cir"), "/nonexistent-dir/x.png"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Save error"), std::string::npos);
+}
+
+// The picture is written beside the old one and renamed over it only when complete.
+TEST(CliRender, AFullDiskLeavesTheOldPictureAsItWas) {
+    const SmallDisk disk(freshDirectory("cli/full-disk"), "64k");
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason;
+    const std::string picture = disk.folder() + "/schematic.png";
+    writeBytes(picture, "the old picture");
+    disk.fill();
+    const CliRun run = runCli({"render", cliFixture("rc_visible.cir"), picture});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Save error : " + picture + "\n");
+    EXPECT_EQ(fileBytes(picture), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.folder()), {}), 2);  // and the filler
 }
 
 }  // namespace

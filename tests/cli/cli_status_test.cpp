@@ -1,6 +1,10 @@
 // Exit statuses and the program's messages on standard error: wrong arguments, files
 // that cannot be read, and analyses that cannot be done.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <cstdio>
 #include <filesystem>
@@ -66,13 +70,44 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"delay", "divider.cir"},
                       std::vector<std::string>{"delay", "divider.cir", "1000", "--impedance"}));
 
-TEST(CliStatus, AFileThatCannotBeOpenedIsStatus2) {
-    for (const std::string& path : {cliFixture("missing.cir"), cliFixture("")}) {
-        const test::CliRun run = runCli({"netlist", path});
-        EXPECT_EQ(run.status, 2) << path;
-        EXPECT_EQ(run.err, "File not found : " + path + "\n");
+// Each reason a circuit file cannot be read has its own message, and status 2.
+TEST(CliStatus, AFileThatCannotBeReadSaysWhyWithStatus2) {
+    const std::string directory = test::freshDirectory("cli/unreadable");
+    const std::string fifo = directory + "/PIPE.CIR";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string huge = directory + "/HUGE.CIR";
+    test::writeBytes(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{2} << 30);  // sparse zeros
+    const std::string empty = directory + "/EMPTY.CIR";
+    test::writeBytes(empty, "");
+    const std::string zeros = directory + "/ZEROS.CIR";
+    test::writeBytes(zeros, std::string(100, '\0'));
+    const std::string longName = directory + "/" + std::string(300, 'N') + ".CIR";
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {cliFixture("missing.cir"), "File not found"}, {cliFixture(""), "Not a file"},
+        {fifo, "Not a file"},                          {"/dev/null", "Not a file"},
+        {longName, "Name too long"},                   {huge, "File too large"},
+        {empty, "Not a circuit"},                      {zeros, "Not a circuit"},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun run = runCli({"netlist", c.path});
+        EXPECT_EQ(run.status, 2) << c.path;
+        EXPECT_EQ(run.err, c.message + " : " + c.path + "\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST(CliStatus, AFileWithoutReadPermissionIsSaidSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
+    const std::string path = test::freshDirectory("cli/secret") + "/SECRET.CIR";
+    test::writeBytes(path, "R1 1 2 5\r\n");
+    ::chmod(path.c_str(), 0);
+    const test::CliRun run = runCli({"netlist", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "No permission : " + path + "\n");
 }
 
 struct FailureCase {
@@ -190,7 +225,7 @@ TEST(CliStatus, OutputThatCannotBeWrittenIsStatus1) {
     for (const char* command : {"results", "save"}) {
         const test::CliRun run = runCli({command, cliFixture("divider.cir")}, "/dev/full");
         EXPECT_EQ(run.status, 1) << command;
-        EXPECT_EQ(run.err, "Save error\n");
+        EXPECT_EQ(run.err, "Save error : standard output (no space left on device)\n");
     }
 }
 

@@ -20,8 +20,8 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 64, 18},
-    {TextTableId::Label, "LabelTable", 57, 12},
+    {TextTableId::Message, "MessageTable", 72, 18},
+    {TextTableId::Label, "LabelTable", 58, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
 

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                          s.phaseGraph = PhaseGraph::continuousPhase;
                      }},
         // Longer than the nine characters other keywords are judged on: judged whole.
-        SettingsCase{"quantityTokensJudgedWhole", noChange, "!IMPEDANCEX\r\n!PHASE=CONTINUOUS\r\n!PHASE=DEL",
+        SettingsCase{"quantityTokensJudgedWhole", noChange, "!IMPEDANCEX\r\n!PHASE=CONTINUOUS\r\n!PHASE=DEL\r\n!GRID-ON",
                      noChange},
         SettingsCase{"referenceNotANumberIsZero", noChange, "!REF=x",
                      [](Settings& s) { s.quantity = PlotQuantity::ratio, s.referenceNode = 0; }},

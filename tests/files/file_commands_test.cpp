@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "circuit/element_library.h"
+#include "analysis/ui/analysis_dialog.h"
 #include "files/circuit_file_commands.h"
 #include "files/file_bytes.h"
 #include "files/results_command.h"
@@ -82,6 +83,73 @@ TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
     EXPECT_EQ(rig.backend.beeps(), 1);
 }
 
+// Script steps: wait for a message box, note its text, answer it.
+void noteMessage(Rig& rig, std::vector<std::string>& into) {
+    test::waitFor(
+        rig,
+        [&] {
+            // The wait box behind it has no text in its first row.
+            if (!test::Driver(rig).openDialog() || rig.ctx.gfx.dialogs.item(1).text.empty()) return false;
+            into.push_back(rig.ctx.gfx.dialogs.item(1).text);
+            return true;
+        },
+        "a message box");
+    test::dismissMessage(rig);
+}
+
+TEST_F(FileCommands, AFileChangedOnDiskSinceItWasLoadedOrSavedIsSaidBeforeReplacing) {
+    std::ofstream(dir / "RC.CIR") << "R1 1 2 5\r\n";
+    typeName(rig, "RC");
+    choose(rig, FileDialogChoice::action);
+    ASSERT_EQ(loadCircuit(rig.ctx), LoadOutcome::Loaded);
+
+    std::vector<std::string> notices;
+    const auto saveAnswering = [&](int answer) {
+        choose(rig, FileDialogChoice::action);  // RC is proposed
+        noteMessage(rig, notices);
+        test::chooseByKeys(rig, answer);
+        saveCircuitFile(rig.ctx, SavedFile::circuit);
+    };
+    saveAnswering(Yes);  // as loaded: the usual notice
+    saveAnswering(Yes);  // as the program saved it: still the usual one
+    std::ofstream(dir / "RC.CIR") << "C1 1 2 50\r\n";  // someone else's change
+    saveAnswering(No);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Existing file : RC.CIR", "Existing file : RC.CIR",
+                                                 "Changed since load : RC.CIR"}));
+    EXPECT_EQ(test::fileBytes(dir / "RC.CIR"), "C1 1 2 50\r\n");
+}
+
+// A load that fails leaves the circuit on screen, its name and whether it was saved, so
+// that an ordinary save cannot write it over the file that failed.
+TEST_F(FileCommands, AFailedLoadSaysWhyAndLeavesTheCircuitOnScreen) {
+    addResistor();
+    rig.ctx.state.fileName = "MINE";
+    rig.ctx.state.circuitChanged = true;
+    std::string tooMany;
+    for (int i = 1; i <= 701; ++i) tooMany += "R" + std::to_string(i % 100) + " 1 2 5\r\n";
+    std::ofstream(dir / "BIGC.CIR") << tooMany;
+    fs::create_directory(dir / "DIR.CIR");
+    std::ofstream(dir / "EMPTY.CIR").flush();
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"BIGC", "Too many elements : BIGC.CIR"},
+                 {"DIR", "Not a file : DIR.CIR"},
+                 {"EMPTY", "Not a circuit : EMPTY.CIR"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> shown;
+        typeName(rig, c.name);
+        choose(rig, FileDialogChoice::action);
+        noteMessage(rig, shown);
+        EXPECT_NE(loadCircuit(rig.ctx), LoadOutcome::Loaded) << c.name;
+        EXPECT_EQ(shown, std::vector<std::string>{c.message});
+        ASSERT_EQ(rig.ctx.circuit.elementCount(), 1) << c.name;
+        EXPECT_EQ(rig.ctx.circuit.element(1).name, "R1");
+        EXPECT_EQ(rig.ctx.state.fileName, "MINE");
+        EXPECT_TRUE(rig.ctx.state.circuitChanged);
+    }
+}
+
 TEST_F(FileCommands, AbortingTheDialogLoadsNothing) {
     addResistor();
     choose(rig, FileDialogChoice::abort);
@@ -149,6 +217,30 @@ TEST_F(FileCommands, ResultsThroughTheDialogAndEscapeStillCompletesTheTable) {
     EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
     EXPECT_LT(table.size(), 10000u);
     EXPECT_EQ(rig.ctx.state.filePath, (dir / "SWEEP.RES").string());
+}
+
+// SIGTERM comes as a close request: a results file being written is completed, and the
+// analysis dialog then gives way to the main loop, which ends the program.
+TEST_F(FileCommands, ACloseDuringAResultsSaveCompletesTheFileAndLeavesTheDialog) {
+    addResistor();
+    addSourceAndGround(rig);
+    rig.ctx.settings.finalFrequency = 100000;  // 100 lines, no question
+    test::choose(rig, analysisItem::SaveResults);
+    typeName(rig, "SWEEP");
+    rig.backend.close();  // asked for before the save starts, still pending when it ends
+    choose(rig, FileDialogChoice::action);
+    bool keptWaiting = false;
+    rig.backend.exhaustedPollLimit = 2000;
+    rig.backend.onExhausted = [&] {
+        keptWaiting = true;
+        rig.backend.key(key::Escape);
+    };
+    runAnalysisDialog(rig.ctx);
+    EXPECT_FALSE(keptWaiting) << "the dialog waited after the save";
+    EXPECT_TRUE(rig.backend.closeRequested()) << "the request is left for the main loop";
+    const std::string table = test::fileBytes(dir / "SWEEP.RES");
+    ASSERT_GT(table.size(), 7u);
+    EXPECT_EQ(table.substr(table.size() - 7), "\r\nEnd\r\n");
 }
 
 // No file is named for a table that could hold nothing but zeros.

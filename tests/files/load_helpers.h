@@ -32,10 +32,10 @@ struct Loaded {
     RecordingHost host{settings, state};
     LoadResult result;
 
-    // Reads `bytes` over whatever the state holds already.
+    // Reads `bytes` over whatever the state holds already, as a load does.
     void read(const std::string& bytes) {
         const FileBytes file{bytes};
-        result = CircuitReader(file, circuit, settings, state, host).read();
+        result = readCircuit(file, circuit, settings, state, host);
     }
 };
 

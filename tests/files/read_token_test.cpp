@@ -24,7 +24,7 @@ class ReadTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(ReadTokenTest, GivesTheTokensAndStopsWhereTheLineEnds) {
     const TokenCase& c = GetParam();
-    TextStream stream(c.bytes, false);
+    TextStream stream(c.bytes);
     std::vector<std::string> tokens;
     for (int i = 0; i < c.calls; ++i) tokens.push_back(readToken(stream));
     EXPECT_EQ(tokens, c.tokens);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadToken, CutsLongTokensAndConsumesThemWhole) {
     const std::string bytes = std::string(300, 'x') + " next";
-    TextStream stream(bytes, false);
+    TextStream stream(bytes);
     EXPECT_EQ(readToken(stream), std::string(TokenMax, 'x'));
     EXPECT_EQ(readToken(stream), "next");
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -170,19 +172,37 @@ Outcome startAndLoadThroughTheMenu(const fs::path& dir, const std::string& name)
     return o;
 }
 
+// A folder deleted under the program gives no files; its home folder does.
+TEST(StartUp, InADeletedFolderSaysSoAndWorksInTheHomeFolder) {
+    const fs::path before = fs::current_path();
+    const fs::path gone = fs::temp_directory_path() / ("tirenka-deleted-" + std::to_string(::getpid()));
+    fs::create_directories(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    const char* oldHome = std::getenv("HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    ::setenv("HOME", "/tmp", 1);
+    const Outcome o = start({}, [](test::Driver, Context&) {});
+    ::setenv("HOME", keptHome.c_str(), 1);
+    fs::current_path(before);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.message, "Folder deleted");
+    EXPECT_EQ(o.directory, "/tmp");
+}
+
 TEST(CommandLine, OpensTheFileAsLoadCircuitWouldAfterTheTitleScreen) {
     const fs::path dir = fs::temp_directory_path() / ("tirenka-command-line-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(test::fixturePath("shell/session_RCLOW.CIR"), dir / "RCLOW.CIR");
-    std::ofstream(dir / "EMPTY.CIR").close();  // reads as an empty circuit, without a message
+    std::ofstream(dir / "EMPTY.CIR").close();  // holds no circuit
     struct Case {
         std::string name;
         std::string message;
         int elements;
     } cases[] = {
         {"RCLOW", "", 5},
-        {"EMPTY", "", 0},
+        {"EMPTY", "Not a circuit : EMPTY.CIR", 0},
         {"NOPE", "File not found : NOPE.CIR", 0},
     };
     for (const Case& c : cases) {
@@ -196,7 +216,7 @@ TEST(CommandLine, OpensTheFileAsLoadCircuitWouldAfterTheTitleScreen) {
         EXPECT_EQ(given.elements, c.elements);
         EXPECT_EQ(given.numbered, c.elements > 0);
         EXPECT_FALSE(given.changed);
-        EXPECT_EQ(given.fileName, c.name);
+        EXPECT_EQ(given.fileName, c.elements > 0 ? c.name : "");  // only a loaded circuit takes the name
         EXPECT_EQ(given.directory, dir.string());
 
         EXPECT_EQ(given.message, loaded.message);

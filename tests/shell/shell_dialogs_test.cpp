@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 
@@ -158,7 +160,8 @@ TEST(SetupDialog, FlagsToggleAndThePhaseOfAnEmptyCircuitRunsNoAnalysis) {
     EXPECT_FALSE(rig.ctx.state.resultsValid);
 }
 
-TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheScreenButKeepsTheUnsavedMark) {
+// The circuit on screen stays as it was, with the units and axis it is saved with.
+TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheModesButKeepsTheCircuitAsItWas) {
     ShellRig rig;
     rig.addResistor();
     rig.ctx.state.circuitChanged = true;
@@ -174,7 +177,10 @@ TEST(FilesMenu, AnAbortedLoadResetsTheViewAndTheScreenButKeepsTheUnsavedMark) {
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);
     EXPECT_TRUE(rig.ctx.state.editorMode);
     EXPECT_EQ(rig.ctx.circuit.elementCount(), 1);
-    rig.expectStartValues();
+    const Settings& s = rig.ctx.settings;
+    EXPECT_EQ(std::tuple(s.rangeMode, s.editAction, s.frequencyUnit, s.moduleUnit, s.frequencyAxis),
+              std::tuple(RangeMode::zoom, EditAction::include, FrequencyUnit::radiansPerSecond, ModuleUnit::volt,
+                         AxisScale::linear));
 }
 
 // The toolbar shows the units and axis the file keeps; the range mode and the edit

@@ -122,7 +122,7 @@ void play(platform::HeadlessBackend& b, const SelectorBox& s, const std::vector<
 
 std::string select(Rig& rig, const std::string& directory, const std::vector<Gesture>& gestures) {
     play(rig.backend, selectorBox(rig), gestures);
-    std::string picked = selectFile(rig.ctx.gfx, WishX, WishY, directory, ".CIR");
+    std::string picked = selectFile(rig.ctx.gfx, Language::English, WishX, WishY, directory, ".CIR");
     EXPECT_TRUE(rig.backend.scriptDone()) << "the selector ended before its script";
     return picked;
 }
@@ -149,13 +149,13 @@ TEST(DirectoryListing, ListsOrdinaryFilesOfTheExtensionWhateverTheirCase) {
     fs::create_symlink(dir.at("rc.cir"), dir.at("link.cir"));
     fs::create_symlink(dir.at("missing.cir"), dir.at("dangling.cir"));
 
-    std::vector<std::string> names = platform::listFiles(dir.path(), ".CIR", isListableName, MaxListedFiles);
+    std::vector<std::string> names = platform::listFiles(dir.path(), ".CIR", isListableName, MaxListedFiles).names;
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Amp.Cir", "LOW.CIR", "abcdefgh.cir", "link.cir", "rc.cir"}));
 
     // Whatever the filter takes, hidden files, directories and broken links stay out.
     names = platform::listFiles(
-        dir.path(), ".cir", [](std::string_view) { return true; }, MaxListedFiles);
+        dir.path(), ".cir", [](std::string_view) { return true; }, MaxListedFiles).names;
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Amp.Cir", "LOW.CIR", "a.b.cir", "abcdefgh.cir", "link.cir", "rc.cir",
                                                "sp ace.cir", "toolong12.cir", "\xc3\xa7\xc3\xa3o.cir",
@@ -167,18 +167,22 @@ TEST(DirectoryListing, UnreadableDirectoriesListNothing) {
     dir.touch("plain.cir");
     for (const std::string& directory : {dir.at("absent"), dir.at("absent/"), dir.at("plain.cir"), dir.at("plain.cir/"),
                                          std::string("/proc/no-such-directory")}) {
-        EXPECT_TRUE(platform::listFiles(directory, ".CIR", isListableName, MaxListedFiles).empty()) << directory;
+        EXPECT_TRUE(platform::listFiles(directory, ".CIR", isListableName, MaxListedFiles).names.empty()) << directory;
     }
 }
 
-TEST(DirectoryListing, StopsAtTheLimitInDirectoryOrder) {
+TEST(DirectoryListing, TakesTheFirstInNameOrderAndCountsTheRest) {
     TempDir dir;
-    dir.touchAll(numberedNames("N", 30, ".CIR"));
-    std::vector<std::string> inOrder;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path()))
-        inOrder.push_back(entry.path().filename().string());
-    const std::vector<std::string> names = platform::listFiles(dir.path(), ".cir", isListableName, 7);
-    EXPECT_EQ(names, std::vector<std::string>(inOrder.begin(), inOrder.begin() + 7));
+    std::vector<std::string> files = numberedNames("N", 30, ".CIR");
+    files.push_back("N$.CIR");  // "$" comes before "." but its stem after "N"
+    files.push_back("N.CIR");
+    std::reverse(files.begin(), files.end());
+    dir.touchAll(files);
+    const platform::FileList list = platform::listFiles(dir.path(), ".cir", isListableName, 7);
+    EXPECT_EQ(list.names, (std::vector<std::string>{"N.CIR", "N$.CIR", "N01.CIR", "N02.CIR", "N03.CIR", "N04.CIR",
+                                                    "N05.CIR"}));
+    EXPECT_EQ(list.total, 32u);
+    EXPECT_EQ(platform::listFiles(dir.path(), ".cir", isListableName, 100).names.size(), 32u);
 }
 
 TEST(DirectoryListing, FindsTheFileWhateverTheCaseAndPrefersTheExactSpelling) {
@@ -293,7 +297,7 @@ TEST(FileSelector, TheRightColumnIsEmptyOnTheLastPage) {
         lastRight = written(divider + 1, b.x + b.width + 6);
     });
     play(rig.backend, s, {{Gesture::Escape}});
-    EXPECT_EQ(selectFile(rig.ctx.gfx, WishX, WishY, dir.slashed(), ".CIR"), "");
+    EXPECT_EQ(selectFile(rig.ctx.gfx, Language::English, WishX, WishY, dir.slashed(), ".CIR"), "");
     EXPECT_GT(firstLeft, 0);
     EXPECT_GT(firstRight, 0);
     EXPECT_GT(lastLeft, 0);
@@ -301,39 +305,30 @@ TEST(FileSelector, TheRightColumnIsEmptyOnTheLastPage) {
     EXPECT_EQ(lastRight, 0);
 }
 
-TEST(FileSelector, MoreThanAHundredFilesListTheFirstHundredSorted) {
+// The first hundred by name, whatever the directory's order, and the count of the rest
+// below them.
+TEST(FileSelector, MoreThanAHundredFilesListTheFirstHundredByNameAndCountTheRest) {
     TempDir dir;
-    std::vector<std::string> files;
-    for (int i = 0; i < 130; ++i) files.push_back("N" + std::to_string(1000 + (i * 37) % 130) + ".cir");
-    dir.touchAll(files);
-    dir.touchAll({"other.NET", "toolongname.CIR"});
-
-    std::vector<std::string> directoryOrder;  // the stems of the listable files
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == 9 && name.substr(5) == ".cir") directoryOrder.push_back(name.substr(0, 5));
-    }
-    ASSERT_EQ(directoryOrder.size(), 130u);
-    std::vector<std::string> expected(directoryOrder.begin(), directoryOrder.begin() + 100);
-    std::sort(expected.begin(), expected.end());
-    std::vector<std::string> allSorted = directoryOrder;
-    std::sort(allSorted.begin(), allSorted.end());
-    ASSERT_NE(expected, std::vector<std::string>(allSorted.begin(), allSorted.begin() + 100))
-        << "the directory lists its files in sorted order, so this case shows nothing";
+    const std::string circuits = dir.subdirectory("circuits");  // a title the same in every run
+    for (int i = 0; i < 130; ++i) std::ofstream(circuits + "N" + std::to_string(1000 + (i * 37) % 130) + ".cir") << "x";
+    for (const char* other : {"other.NET", "toolongname.CIR"}) std::ofstream(circuits + other) << "x";
+    std::vector<std::string> expected;
+    for (int i = 0; i < 100; ++i) expected.push_back("N" + std::to_string(1000 + i));
 
     Rig rig;
-    EXPECT_EQ(select(rig, dir.path(), {{Gesture::Escape}}), "");
+    const SelectorBox s = selectorBox(rig);
+    rig.backend.move(s.leftX(), s.buttonsY()).idle().call([&] {
+        EXPECT_TRUE(test::matchesGolden(rig.screen, "toolkit/file_selector_more", s.box.x - 10, s.box.y - 30,
+                                        s.box.x + s.box.width + 20, s.box.y + SelectorHeight + 10));
+    });
+    EXPECT_EQ(select(rig, circuits, {{Gesture::Escape}}), "");
     EXPECT_EQ(listedNames(rig), expected);
-    for (int k = 1; k <= 100; ++k) {
-        const DialogItem& item = rig.ctx.gfx.dialogs.item(k);
-        EXPECT_EQ(directoryOrder[item.code - 1u], item.text) << "item " << k << ": its code is its directory place";
-    }
 
     // The last page starts at 97: its names are the last four.
     Rig paged;
     std::vector<Gesture> toTheEnd(13, Gesture{Gesture::Forward});
     toTheEnd.push_back({Gesture::Left, 4});
-    EXPECT_EQ(select(paged, dir.path(), toTheEnd), expected[99]);
+    EXPECT_EQ(select(paged, circuits, toTheEnd), expected[99]);
 }
 
 TEST(FileSelector, SortsByPlainCharacterCodes) {
@@ -351,7 +346,7 @@ TEST(FileSelector, NoListableFileGivesTheQuestionMarkAndDrawsNothing) {
         Rig rig;
         test::paintPattern(rig.screen);
         const auto before = test::snapshot(rig.screen);
-        EXPECT_EQ(selectFile(rig.ctx.gfx, WishX, WishY, directory, ".CIR"), NoFileFound) << directory;
+        EXPECT_EQ(selectFile(rig.ctx.gfx, Language::English, WishX, WishY, directory, ".CIR"), NoFileFound) << directory;
         EXPECT_TRUE(test::snapshot(rig.screen) == before) << directory;
         EXPECT_EQ(rig.backend.polls(), 0) << directory;
     }
@@ -403,7 +398,7 @@ TEST(FileSelector, GoldenPicture) {
                                         s.box.x + s.box.width + 40, s.box.y + SelectorHeight + 30));
     });
     play(rig.backend, s, {{Gesture::Escape}});
-    EXPECT_EQ(selectFile(rig.ctx.gfx, WishX, WishY, circuits, ".CIR"), "");
+    EXPECT_EQ(selectFile(rig.ctx.gfx, Language::English, WishX, WishY, circuits, ".CIR"), "");
 }
 
 // ---------------------------------------------------------------- the file dialog

@@ -164,6 +164,9 @@ void runAnalysisDialog(Context& ctx) {
         } else if (choice == analysisItem::SaveResults) {
             closeDialog(ctx.gfx, dialog);
             if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
+            // A close asked for during a long save (SIGTERM comes as one) waits for the
+            // file to be complete, then goes to the main loop, which ends the program.
+            if (ctx.gfx.backend().closeRequested()) return;
         } else if (choice == analysisItem::Calculate) {
             calculate(ctx, dialog);
             return;
