@@ -69,7 +69,8 @@ inline constexpr int PhaseCurve = 60;
 inline constexpr int PlainPhase = 61;
 inline constexpr int ContinuousPhase = 62;
 inline constexpr int GroupDelay = 63;
-inline constexpr int Count = GroupDelay;  // the last entry
+inline constexpr int SaveOnlyIn = 64;  // followed by " : " and the folder whose files are kept
+inline constexpr int Count = SaveOnlyIn;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -85,6 +85,7 @@ constexpr SourcePair MessageSource[] = {
     {"Fase", "Phase"},                             // 61
     {"Contínua", "Continuous"},                    // 62: the phase followed without turns
     {"Atr. de grupo", "Group delay"},              // 63
+    {"Grave só em", "Save only in"},               // 64
 };
 
 constexpr SourcePair LabelSource[] = {
