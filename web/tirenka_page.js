@@ -116,7 +116,7 @@ var Module = {
       }
       const name = plan.replaces || plan.name;
       keep(name, new Uint8Array(await file.arrayBuffer()));
-      said.push(plan.shortened ? `${file.name} copied in as ${name}` : `${name} copied in`);
+      said.push(plan.shortened ? `${file.name} copied in as ${name}` : plan.replaces ? `${file.name} replaced ${name}` : `${name} copied in`);
     }
     say(said.join('; '));
   }

@@ -206,10 +206,11 @@ async function checkOpenedFiles(page, asked, work) {
   const uploads = path.join(work, 'uploads');
   fs.mkdirSync(uploads);
   const cases = [
-    // file name, how it arrives, the answer to a question, the name it takes (null: none), replaced content
+    // the file, how it arrives, the answer to the question, the name it takes (null: none)
+    // and, where it is not what was sent, the bytes that name then holds
     { file: 'lowpass.cir', by: 'open', stored: 'lowpass.cir', bytes: ownBytes },
-    { file: 'LOWPASS.CIR', by: 'open', answer: false, stored: 'lowpass.cir', bytes: ownBytes, asks: true },
-    { file: 'LowPass.cir', by: 'open', answer: true, stored: 'lowpass.cir', bytes: Buffer.from('new\r\n'), asks: true },
+    { file: 'LOWPASS.CIR', by: 'open', answer: false, stored: 'lowpass.cir', kept: ownBytes, asks: true },
+    { file: 'LowPass.cir', by: 'open', answer: true, stored: 'lowpass.cir', asks: true },
     { file: 'a very long filter name.cir', by: 'open', stored: 'averylon.cir', shortened: true },
     { file: 'a very long filter twin.CIR', by: 'open', stored: 'averylo1.CIR', shortened: true },
     { file: 'Ação.cir', by: 'open', stored: 'Acao.cir', shortened: true },
@@ -243,7 +244,7 @@ async function checkOpenedFiles(page, asked, work) {
     const asks = asked.log.length > questions;
     const ok =
       JSON.stringify(added) === JSON.stringify(expectAdded) &&
-      (c.stored === null || Buffer.compare(Buffer.from(stored), c.bytes ?? bytes) === 0) &&
+      (c.stored === null || Buffer.compare(Buffer.from(stored), c.kept ?? bytes) === 0) &&
       asks === Boolean(c.asks) &&
       (!c.shortened || said.includes(c.stored)) &&
       (c.stored === null ? said.includes(c.file) && said.includes('not') : true) &&
@@ -301,7 +302,7 @@ async function checkScale(page) {
       m.canvas.x + m.canvas.w <= m.stage.x + m.stage.w + 0.5 && m.canvas.y + m.canvas.h <= m.stage.y + m.stage.h + 0.5;
     const fills = scale >= 0.9 * room - 1e-6 && (whole || Math.abs(scale - room) < 0.01);
     const ok = inside && fills && m.inView && Math.abs(m.canvas.h / m.canvas.w - 0.75) < 0.01 &&
-      ['pixelated', 'crisp-edges'].includes(m.rendering);
+      m.rendering === 'pixelated';
     check(ok, `at ${c.width} x ${c.height} and zoom ${c.zoom} the screen is shown at ${scale.toFixed(2)}x of ` +
       `${room.toFixed(2)}x room${whole ? ' (whole)' : ''}, sharp, and the bar stays in view`);
   }
