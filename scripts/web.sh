@@ -16,11 +16,14 @@ if [[ ! -f "$out/font_bitmap_8x8.cpp" || src/platform/tools/make_font8x8.cpp -nt
     "$out/make_font8x8" /usr/share/consolefonts/Lat15-VGA8.psf.gz "$out/font_bitmap_8x8.cpp"
 fi
 
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTIRENKA_TESTS=OFF -DTIRENKA_BENCH=OFF \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTIRENKA_TESTS=OFF -DTIRENKA_BENCH=OFF "${launcher[@]}" \
     -DTIRENKA_FONT8X8_SOURCE="$PWD/$out/font_bitmap_8x8.cpp" >/dev/null
 cmake --build "$out/cmake" -j2
 mkdir -p "$out/site"
-cp "$out/cmake/tirenka.js" "$out/cmake/tirenka.wasm" "$out/cmake/index.html" "$out/cmake/tirenka_page.js" "$out/site/"
+cp "$out/cmake/tirenka.js" "$out/cmake/tirenka.wasm" "$out/site/"
+cp web/*.html web/*.js "$out/site/"
 echo "built $out/site: $(du -sh "$out/site" | cut -f1)"
 
 [[ "${1:-}" == build ]] && exit 0

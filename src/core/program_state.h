@@ -23,6 +23,9 @@ struct ProgramState {
     std::string fileName;          // without directory and extension
     std::string filePath;          // of the last file opened or written
     KnownFile circuitFile;         // as loaded or saved, to warn before writing over a change
+    // In the browser, the one folder whose files outlive the page; empty where every
+    // folder keeps its files.
+    std::string keptFolder;
 };
 
 // The pointer as last polled, with the position of the poll before.

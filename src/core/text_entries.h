@@ -78,7 +78,8 @@ inline constexpr int NotACircuit = 69;
 inline constexpr int ChangedSinceLoad = 70;  // the file on disk is not the one loaded
 inline constexpr int FolderDeleted = 71;     // the program started in a folder that is gone
 inline constexpr int NowIn = 72;             // the folder used instead
-inline constexpr int Count = NowIn;          // the last entry
+inline constexpr int SaveOnlyIn = 73;        // followed by " : " and the folder whose files are kept
+inline constexpr int Count = SaveOnlyIn;     // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -94,6 +94,7 @@ constexpr SourcePair MessageSource[] = {
     {"Mudou após carga", "Changed since load"},    // 70
     {"Pasta removida", "Folder deleted"},          // 71
     {"Agora em", "Now in"},                        // 72
+    {"Grave só em", "Save only in"},               // 73
 };
 
 constexpr SourcePair LabelSource[] = {

@@ -1,5 +1,7 @@
-// Tirenka in a web page. Its files live in /files, a folder kept in the browser's
-// IndexedDB across reloads, which holds the example circuits at the first start.
+// Tirenka in a web page. Its files live in /files, the copy of a folder the browser
+// keeps in IndexedDB across reloads; the page (web/tirenka_page.js) reads it in, keeps
+// every saved file there and follows what other tabs save. Only that folder keeps
+// files, so a save anywhere else is refused.
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -8,28 +10,28 @@
 
 namespace {
 
-// The saved folder is read back before the program starts; the page (tirenka_page.js)
-// keeps it saved after every change.
-EM_ASYNC_JS(void, openFilesFolder, (), {
-    FS.mkdir('/files');
-    FS.mount(IDBFS, {}, '/files');
-    await new Promise((done) => FS.syncfs(true, done));
-    if (FS.readdir('/files').length <= 2) {
-        for (const name of FS.readdir('/examples')) {
-            if (name !== '.' && name !== '..') FS.writeFile('/files/' + name, FS.readFile('/examples/' + name));
-        }
-        await new Promise((done) => FS.syncfs(false, done));
-    }
-    if (Module.filesReady) Module.filesReady();
+constexpr const char* KeptFolder = "/files";
+
+EM_ASYNC_JS(void, openFilesFolder, (), { await Module.openStoredFolder(); });
+
+// The page asks before a reload or a close would lose unsaved work.
+EM_JS(void, watchCircuitChanged, (const bool* changed), {
+    Module.circuitChanged = () => HEAPU8[changed] !== 0;
 });
+
+EM_JS(void, tellProgramEnded, (bool portuguese), { Module.programEnded(portuguese); });
 
 }  // namespace
 
 int main() {
     openFilesFolder();
-    chdir("/files");
+    chdir(KeptFolder);
     tirenka::platform::Screen screen;
     tirenka::platform::WebBackend backend(screen);
     tirenka::Context ctx(screen, backend);
-    return tirenka::startUp(ctx);
+    ctx.state.keptFolder = KeptFolder;
+    watchCircuitChanged(&ctx.state.circuitChanged);
+    const int status = tirenka::startUp(ctx);
+    tellProgramEnded(ctx.settings.language == tirenka::Language::Portuguese);
+    return status;
 }

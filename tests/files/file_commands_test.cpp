@@ -150,6 +150,49 @@ TEST_F(FileCommands, AFailedLoadSaysWhyAndLeavesTheCircuitOnScreen) {
     }
 }
 
+// Where only one folder keeps its files (the browser's), a save elsewhere is refused
+// with a message and the dialog comes back on the kept folder; the folder itself,
+// however it is spelled, still saves.
+TEST_F(FileCommands, ASaveOutsideTheKeptFolderIsRefused) {
+    struct Case {
+        std::string directory;
+        bool kept;
+    };
+    fs::create_directories(dir / "sub");
+    const Case cases[] = {
+        {fs::temp_directory_path().string(), false},
+        {"Subdir", false},  // relative to the process's folder, not the kept one
+        {(dir / "sub").string(), false},
+        {(dir / "sub" / "..").string(), true},
+        {dir.string() + "/.", true},
+    };
+    rig.ctx.state.keptFolder = dir.string();
+    addResistor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory);
+        fs::remove(dir / "KEPT.CIR");
+        rig.ctx.state.workingDirectory = dir.string();
+        rig.ctx.state.circuitChanged = true;
+        const int beeps = rig.backend.beeps();
+        choose(rig, FileDialogChoice::directory);
+        test::typeIntoField(rig, c.directory);
+        typeName(rig, "KEPT");
+        choose(rig, FileDialogChoice::action);
+        if (!c.kept) {
+            test::dismissMessage(rig);
+            choose(rig, FileDialogChoice::abort);
+        }
+        saveCircuitFile(rig.ctx, SavedFile::circuit);
+        EXPECT_EQ(fs::exists(dir / "KEPT.CIR"), c.kept);
+        EXPECT_EQ(rig.ctx.state.circuitChanged, !c.kept);
+        EXPECT_EQ(rig.backend.beeps() - beeps, c.kept ? 0 : 1);
+        if (!c.kept) {
+            EXPECT_FALSE(fs::exists(fs::path(c.directory) / "KEPT.CIR"));
+            EXPECT_TRUE(fs::equivalent(rig.ctx.state.workingDirectory, dir));
+        }
+    }
+}
+
 TEST_F(FileCommands, AbortingTheDialogLoadsNothing) {
     addResistor();
     choose(rig, FileDialogChoice::abort);

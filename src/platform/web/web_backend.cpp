@@ -39,11 +39,16 @@ EM_JS(void, showTitle, (const char* title), { document.title = UTF8ToString(titl
 
 EM_JS(void, countYield, (), { Module.yields = (Module.yields || 0) + 1; });
 
+// Each beep has a sound context of its own, closed when the tone ends: an open one keeps
+// the browser's audio running, and the page busy, long after the last beep.
 EM_JS(void, playTone, (int hertz, int milliseconds), {
     try {
         const Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
-        const audio = Module.audio || (Module.audio = new Context());
+        const audio = new Context();
+        // Counted for the page's tests.
+        Module.tones = (Module.tones || 0) + 1;
+        Module.openAudio = (Module.openAudio || 0) + 1;
         const oscillator = audio.createOscillator();
         const gain = audio.createGain();
         oscillator.type = 'square';
@@ -52,6 +57,11 @@ EM_JS(void, playTone, (int hertz, int milliseconds), {
         oscillator.connect(gain).connect(audio.destination);
         oscillator.start();
         oscillator.stop(audio.currentTime + milliseconds / 1000);
+        // By the clock: a context the browser holds suspended never reports the end.
+        setTimeout(() => {
+            audio.close().catch(() => {});
+            Module.openAudio -= 1;
+        }, milliseconds + 50);
     } catch (e) {
         // A page without sound stays silent.
     }
