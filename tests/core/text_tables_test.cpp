@@ -73,7 +73,7 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 1, "Erro de gravação", "Save error"},
     {TextTableId::Message, 3, "Muitos nós", "Too many nodes"},
     {TextTableId::Message, 5, "Pré-processando", "Pre-processing"},
-    {TextTableId::Message, 64, "Grave só em", "Save only in"},
+    {TextTableId::Message, 73, "Grave só em", "Save only in"},
     {TextTableId::Message, 9, "Parâmetro inválido", "Invalid parameter"},
     {TextTableId::Message, 11, "Preciso de mouse", "I need a mouse"},
     {TextTableId::Message, 18, "Preciso de VGA", "I need a VGA"},
