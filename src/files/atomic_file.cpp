@@ -61,10 +61,12 @@ void removeStaleTemporaries(const std::string& target) {
     }
 }
 
+// The owner always reads and writes what they saved: a mask that takes that away (the
+// browser's file system starts with 0777) would leave a file nobody can open.
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | 0600;
 }
 
 // The mode, owner and group of the file being replaced, or the usual mode of a new file.

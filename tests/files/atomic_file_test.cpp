@@ -28,13 +28,18 @@ TEST(AtomicFile, WritesANewFileAndReplacesAnOldOneWithItsPermissions) {
     EXPECT_EQ(filesIn(directory), 1);
 }
 
+// The mask's permissions, but never fewer than the owner's reading and writing: the
+// browser's file system starts with a mask of 0777, which would leave an unreadable file.
 TEST(AtomicFile, ANewFileGetsTheUsualPermissions) {
     const std::string directory = test::freshDirectory("files/atomic/permissions");
-    const std::string path = directory + "/NEW.NET";
-    ASSERT_TRUE(writeFileAtomically(path, "0\r\n"));
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0666 & ~mask));
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0777}}) {
+        const std::string path = directory + "/NEW" + std::to_string(mask) + ".NET";
+        const mode_t before = ::umask(mask);
+        const bool written = writeFileAtomically(path, "0\r\n");
+        ::umask(before);
+        ASSERT_TRUE(written) << mask;
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms((0666 & ~mask) | 0600)) << mask;
+    }
 }
 
 TEST(AtomicFile, AnUncommittedFileLeavesTheTargetAsItWas) {
