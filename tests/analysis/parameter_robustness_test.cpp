@@ -24,7 +24,7 @@ const double omegas[] = {0, 1e-300, 1, 6.283185307179586e10, 1e300};
 Netlist componentInCircuit(int type, int param, const char* text) {
     const ElementType& t = elementType(type);
     NetEntry e;
-    e.kind = t.kind;
+    e.kind = *componentKind(t.kind);
     e.name = std::string(1, t.code);
     for (int k = 1; k <= t.terminalCount; ++k) e.node[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
     for (int k = 1; k <= t.paramCount; ++k)
