@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/varying_terms.h"
+#include "analysis/solver/varying_terms.h"
 #include "circuit/op_amp_rules.h"
 
 namespace tirenka {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "analysis/test_circuits.h"
-#include "core/text_to_real.h"
 #include "circuit/element_library.h"
+#include "core/text_to_real.h"
 
 namespace tirenka {
 namespace {

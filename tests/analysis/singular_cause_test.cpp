@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/element_stamps.h"
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "analysis/test_circuits.h"
 #include "circuit/element_library.h"
 

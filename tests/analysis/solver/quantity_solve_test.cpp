@@ -7,7 +7,7 @@
 #include <complex>
 #include <vector>
 
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/test_circuits.h"
 #include "analysis/test_current.h"
 

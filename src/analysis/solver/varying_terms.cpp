@@ -1,4 +1,4 @@
-#include "analysis/varying_terms.h"
+#include "analysis/solver/varying_terms.h"
 
 #include <cmath>
 
