@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/point_analysis.h"
-#include "analysis/quantity_solve.h"
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/quantity_solve.h"
+#include "analysis/solver/sweep_solver.h"
 #include "ladder_circuit.h"
 
 namespace tirenka::bench {

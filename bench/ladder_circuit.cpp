@@ -36,7 +36,7 @@ std::vector<Part> ladderParts(int nodes) {
     return parts;
 }
 
-ElementKind kindOf(char code) { return elementKind(*findTypeByCode(code)); }
+ComponentKind kindOf(char code) { return *componentKind(elementKind(*findTypeByCode(code))); }
 
 NetEntry entry(const Part& part) {
     NetEntry e;

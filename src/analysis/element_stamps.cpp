@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/varying_terms.h"
+#include "analysis/solver/varying_terms.h"
 #include "circuit/op_amp_rules.h"
 
 namespace tirenka {
@@ -199,7 +199,7 @@ void stampCurrentSource(S& s) {
 
 // Division by zero that the parameter editor cannot prevent.
 bool dividesByZero(const NetEntry& e, double omega) {
-    using enum ElementKind;
+    using enum ComponentKind;
     switch (e.kind) {
         case Gyrator: return e.value[0] == 0;
         case NpnTransistor:
@@ -217,26 +217,13 @@ bool dividesByZero(const NetEntry& e, double omega) {
         case Vccs:
         case Ccvs:
         case Cccs: return false;
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: break;  // connections never reach a netlist
     }
     return false;
 }
 
 // Values that leave an element without the behaviour its model gives it.
 bool modelRefused(const NetEntry& e) {
-    return e.kind == ElementKind::OpAmp && !opAmpValuesUsable(e.value[0], e.value[1]);
+    return e.kind == ComponentKind::OpAmp && !opAmpValuesUsable(e.value[0], e.value[1]);
 }
 
 bool valuesFinite(const NetEntry& e) {
@@ -249,7 +236,7 @@ template <class S>
 AnalysisOutcome stampEntry(const NetEntry& e, double omega, S& s, int& branch) {
     if (!valuesFinite(e) || dividesByZero(e, omega) || modelRefused(e))
         return invalid(AnalysisStatus::invalidParameter, e);
-    using enum ElementKind;
+    using enum ComponentKind;
     switch (e.kind) {
         case Resistor:
             if (s.value(1) != 0) s.admittance({1 / s.value(1), 0}, 1, 2);
@@ -277,19 +264,6 @@ AnalysisOutcome stampEntry(const NetEntry& e, double omega, S& s, int& branch) {
         case Ccvs: stampControlledVoltage(s, branch); break;
         case Vccs:
         case Cccs: stampControlledCurrent(s); break;
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: break;  // connections never reach a netlist
     }
     VaryingTerms varying;
     varyingTerms(e, omega, varying);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "analysis/analysis_outcome.h"
-#include "analysis/complex_matrix.h"
 #include "analysis/netlist.h"
+#include "analysis/solver/complex_matrix.h"
 
 namespace tirenka {
 

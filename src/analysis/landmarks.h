@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/response_trace.h"
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/sweep_solver.h"
 #include "core/settings.h"
 
 namespace tirenka {

@@ -1,6 +1,8 @@
 #include "analysis/netlist.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/text_to_real.h"
 #include "circuit/element_library.h"
@@ -8,7 +10,7 @@
 namespace tirenka {
 
 bool addsUnknown(const NetEntry& entry) {
-    using enum ElementKind;
+    using enum ComponentKind;
     switch (entry.kind) {
         case VoltageSource:
         case Vcvs:
@@ -26,25 +28,12 @@ bool addsUnknown(const NetEntry& entry) {
         case CurrentSource:
         case Vccs:
         case Cccs: return false;
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: break;  // connections: no entry of theirs is built
     }
     return false;
 }
 
-bool isIndependentSource(ElementKind kind) {
-    using enum ElementKind;
+bool isIndependentSource(ComponentKind kind) {
+    using enum ComponentKind;
     switch (kind) {
         case VoltageSource:
         case CurrentSource: return true;
@@ -61,20 +50,7 @@ bool isIndependentSource(ElementKind kind) {
         case Vcvs:
         case Vccs:
         case Ccvs:
-        case Cccs:
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: return false;
+        case Cccs: return false;
     }
     return false;
 }
@@ -90,10 +66,13 @@ int Netlist::unknownCount() const {
 
 namespace {
 
-NetEntry netEntry(const Element& element) {
+// None for a connection, which the numbering never leaves among the components.
+std::optional<NetEntry> netEntry(const Element& element) {
     const ElementType& type = elementType(element.type);
+    const std::optional<ComponentKind> kind = componentKind(type.kind);
+    if (!kind) return std::nullopt;
     NetEntry entry;
-    entry.kind = type.kind;
+    entry.kind = *kind;
     entry.name = element.name.substr(0, ElementNameMax);
     for (size_t k = 0; k < type.terminalCount; ++k)
         entry.node[k] = element.nodes[k] == 0 ? GroundNode : element.nodes[k];
@@ -108,7 +87,8 @@ Netlist buildNetlist(const Circuit& circuit) {
     netlist.nodeCount = circuit.nodeCount;
     const int count = std::min(circuit.componentCount, circuit.elementCount());
     netlist.entries.reserve(static_cast<size_t>(count));
-    for (int i = 1; i <= count; ++i) netlist.entries.push_back(netEntry(circuit.element(i)));
+    for (int i = 1; i <= count; ++i)
+        if (std::optional<NetEntry> entry = netEntry(circuit.element(i))) netlist.entries.push_back(std::move(*entry));
     return netlist;
 }
 

@@ -14,7 +14,7 @@ namespace tirenka {
 inline constexpr int16_t GroundNode = -1;
 
 struct NetEntry {
-    ElementKind kind{};  // selects the model; left zero, it is no kind and has none
+    ComponentKind kind = ComponentKind::Resistor;  // selects the model; a fresh entry is an open (0) resistor
     std::string name;    // for messages and exports
     std::array<int16_t, 4> node{GroundNode, GroundNode, GroundNode, GroundNode};  // 1..nodeCount, or GroundNode
     std::array<double, 4> value{};  // parameters; a text that is no number gives 0
@@ -34,7 +34,7 @@ bool addsUnknown(const NetEntry& entry);
 
 // Voltage and current sources drive the circuit; controlled sources only pass a signal
 // on. A source set to 0 still counts: it is there, and its value is the user's choice.
-bool isIndependentSource(ElementKind kind);
+bool isIndependentSource(ComponentKind kind);
 bool hasIndependentSource(const Netlist& netlist);
 
 // Precondition: the circuit's nodes are numbered (no overflow).

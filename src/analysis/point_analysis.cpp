@@ -1,9 +1,5 @@
 #include "analysis/point_analysis.h"
 
-#include <algorithm>
-#include <cmath>
-
-
 namespace tirenka {
 
 namespace {
@@ -11,12 +7,6 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 
 }  // namespace
-
-// Far outside every node number, yet safe to round to an int.
-int nearestNode(double analysisNode) {
-    if (std::isnan(analysisNode)) return 0;
-    return static_cast<int>(std::lround(std::clamp(analysisNode, -1e6, 1e6)));
-}
 
 double angularFrequency(double frequency, FrequencyUnit unit) {
     return unit == FrequencyUnit::hertz ? frequency * 2 * Pi : frequency;

@@ -1,16 +1,12 @@
 #pragma once
 // The solve of one plot column or of the specific frequency, from a frequency in the
 // user's unit.
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/sweep_solver.h"
 #include "core/settings.h"
 
 namespace tirenka {
 
 double angularFrequency(double frequency, FrequencyUnit unit);
-
-// The analysis node setting as the solver reads it: rounded to the nearest whole number,
-// halves away from 0.
-int nearestNode(double analysisNode);
 
 // The quantity the settings choose, at a frequency in their unit; the group delay too
 // when `groupDelay` is given.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/analysis_outcome.h"
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 
 namespace tirenka {
 

@@ -46,7 +46,7 @@ Couplings mosfetCouplings(double gm, double gds) {
 // where terms might cancel, which can only hide a cause, never invent one.
 Couplings couplingsOf(const NetEntry& e) {
     const double first = e.value[0];
-    using enum ElementKind;
+    using enum ComponentKind;
     switch (e.kind) {
         case Resistor:
         case Inductor:
@@ -72,27 +72,11 @@ Couplings couplingsOf(const NetEntry& e) {
         case Cccs:
             if (first == 0) return {};
             return {{{3, 4}}, {{1, 2}}, {}};
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: break;  // connections never reach a netlist
     }
     return {};
 }
 
-int terminalCount(ElementKind kind) {
-    const int type = static_cast<int>(kind);
-    return type >= 1 && type <= ElementTypeCount ? elementType(type).terminalCount : 0;
-}
+int terminalCount(ComponentKind kind) { return elementType(static_cast<int>(kind)).terminalCount; }
 
 // Vertex 0 is ground, 1..nodeCount the nodes.
 class Vertices {

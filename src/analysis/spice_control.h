@@ -4,7 +4,7 @@
 // status 0. Without it batch mode runs nothing, having no .print line to serve.
 #include <string>
 
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 
 namespace tirenka {
 

@@ -119,8 +119,8 @@ void writeTransistor(EntryWriter& w) {
     w.line({w.name('G'), w.node(1), w.node(3), w.node(1), w.node(3), number(hoe)});
 }
 
-void writeEntry(EntryWriter& w, ElementKind kind) {
-    using enum ElementKind;
+void writeEntry(EntryWriter& w, ComponentKind kind) {
+    using enum ComponentKind;
     switch (kind) {
         case Resistor:
             if (w.value(1) != 0) w.line({w.name('R'), w.node(1), w.node(2), number(w.value(1))});
@@ -154,19 +154,6 @@ void writeEntry(EntryWriter& w, ElementKind kind) {
         case Ccvs: w.line({w.name('E'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
         case Vccs:
         case Cccs: w.line({w.name('G'), w.node(1), w.node(2), w.node(3), w.node(4), number(w.value(1))}); return;
-        case Ground:
-        case Wire:
-        case Diagonal:
-        case Cross:
-        case Jump1:
-        case Jump2:
-        case Jump3:
-        case Jump4:
-        case Jump5:
-        case Jump6:
-        case Jump7:
-        case Jump8:
-        case Jump9: break;  // connections never reach a netlist
     }
     w.comment("no model: not exported");
 }

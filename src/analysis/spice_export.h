@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/netlist.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 
 namespace tirenka {
 

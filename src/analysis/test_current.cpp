@@ -7,7 +7,7 @@ Netlist testCurrentNetlist(const Netlist& netlist, int node) {
     for (NetEntry& e : out.entries)
         if (isIndependentSource(e.kind)) e.value[0] = 0;
     NetEntry test;
-    test.kind = ElementKind::CurrentSource;
+    test.kind = ComponentKind::CurrentSource;
     test.name = TestCurrentName;
     test.node = {GroundNode, static_cast<int16_t>(node), GroundNode, GroundNode};
     test.value = {1, 0, 0, 0};

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analysis/netlist.h"
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "cli/batch_circuit.h"
 #include "cli/cli_arguments.h"
 #include "cli/exit_status.h"

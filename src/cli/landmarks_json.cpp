@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 
 namespace tirenka::cli {
 

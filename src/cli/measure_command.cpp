@@ -1,7 +1,8 @@
 // "measure": the landmarks of the analysis node's response over F1..F2, as a table or
 // as JSON.
 #include "analysis/landmarks.h"
-#include "analysis/point_analysis.h"
+#include "analysis/solver/quantity_solve.h"
+#include "analysis/solver/sweep_solver.h"
 #include "analysis/ui/landmark_lines.h"
 #include "cli/commands.h"
 #include "cli/landmarks_json.h"

@@ -1,8 +1,8 @@
-#include "cli/commands.h"
-#include "cli/program_messages.h"
 #include "analysis/analysis_setup.h"
 #include "analysis/point_analysis.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
+#include "cli/commands.h"
+#include "cli/program_messages.h"
 #include "core/sweep_value_checks.h"
 #include "core/text_entries.h"
 

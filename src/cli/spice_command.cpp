@@ -2,7 +2,7 @@
 // file's F1..F2 as dense as the plot's 551 columns.
 #include <filesystem>
 
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/spice_sweep.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"

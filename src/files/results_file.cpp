@@ -5,10 +5,10 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/analysis_setup.h"
 #include "analysis/continuous_phase.h"
 #include "analysis/point_analysis.h"
-#include "analysis/analysis_setup.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"

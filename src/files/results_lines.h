@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "core/settings.h"
 
 namespace tirenka {

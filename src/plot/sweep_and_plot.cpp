@@ -5,10 +5,10 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/decibels.h"
-#include "analysis/quantity_solve.h"
-#include "analysis/ui/node_following.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/analysis_preparation.h"
+#include "analysis/ui/node_following.h"
 #include "core/number_format.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"

@@ -1,8 +1,10 @@
-// The role column against the analysis: every component reaches the netlist and has a
-// model in the stamps and the SPICE export; no connection does.
+// The role column against the analysis: every component reaches the netlist, in type
+// order, and has a model in the stamps and the SPICE export; no connection reaches it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/element_stamps.h"
@@ -14,11 +16,19 @@
 namespace tirenka {
 namespace {
 
+// The component types, each with its kind.
+std::vector<std::pair<int, ComponentKind>> componentTypes() {
+    std::vector<std::pair<int, ComponentKind>> types;
+    for (int type = 1; type <= ElementTypeCount; ++type)
+        if (const std::optional<ComponentKind> kind = componentKind(elementKind(type))) types.emplace_back(type, *kind);
+    return types;
+}
+
 // An entry of the type's kind on nodes 1..k with the type's default values.
-Netlist defaultEntry(int type) {
+Netlist defaultEntry(int type, ComponentKind kind) {
     const ElementType& row = elementType(type);
     NetEntry e;
-    e.kind = row.kind;
+    e.kind = kind;
     e.name = std::string(1, row.code);
     for (int k = 1; k <= row.terminalCount; ++k) e.node[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
     for (int k = 1; k <= row.paramCount; ++k)
@@ -33,18 +43,18 @@ bool anyTerm(const ComplexMatrix& m) {
     return false;
 }
 
-TEST(ElementModels, EveryComponentKindAndNoConnectionKindIsStamped) {
-    for (int type = 1; type <= ElementTypeCount; ++type) {
+TEST(ElementModels, EveryComponentKindIsStamped) {
+    for (const auto& [type, kind] : componentTypes()) {
         ComplexMatrix m;
-        ASSERT_TRUE(assembleMatrix(defaultEntry(type), 1e3, m).solved()) << elementType(type).nameEn;
-        EXPECT_EQ(anyTerm(m), isComponentType(type)) << elementType(type).nameEn;
+        ASSERT_TRUE(assembleMatrix(defaultEntry(type, kind), 1e3, m).solved()) << elementType(type).nameEn;
+        EXPECT_TRUE(anyTerm(m)) << elementType(type).nameEn;
     }
 }
 
-TEST(ElementModels, EveryComponentKindAndNoConnectionKindIsExported) {
-    for (int type = 1; type <= ElementTypeCount; ++type) {
-        const std::string deck = exportSpice(defaultEntry(type), SpiceSweep::decade(1, 10, 1), "t");
-        EXPECT_EQ(deck.find("no model") == std::string::npos, isComponentType(type)) << elementType(type).nameEn;
+TEST(ElementModels, EveryComponentKindIsExported) {
+    for (const auto& [type, kind] : componentTypes()) {
+        const std::string deck = exportSpice(defaultEntry(type, kind), SpiceSweep::decade(1, 10, 1), "t");
+        EXPECT_EQ(deck.find("no model"), std::string::npos) << elementType(type).nameEn;
     }
 }
 
@@ -60,10 +70,9 @@ TEST(ElementModels, TheNetlistHoldsExactlyTheComponentsInTypeOrder) {
         c.append(e);
     }
     ASSERT_TRUE(numberNodes(c));
-    std::vector<ElementKind> expected;
-    for (int type = 1; type <= ElementTypeCount; ++type)
-        if (isComponentType(type)) expected.push_back(elementKind(type));
-    std::vector<ElementKind> reached;
+    std::vector<ComponentKind> expected;
+    for (const auto& [type, kind] : componentTypes()) expected.push_back(kind);
+    std::vector<ComponentKind> reached;
     for (const NetEntry& e : buildNetlist(c).entries) reached.push_back(e.kind);
     EXPECT_EQ(reached, expected);
 }

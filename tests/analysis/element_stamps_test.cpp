@@ -45,7 +45,7 @@ TEST(ElementStamps, CapacitorChangesOnlyImaginaryParts) {
 
 struct SilentCase {
     const char* title;
-    ElementKind kind;
+    ComponentKind kind;
     double value;
     double omega;
 };
@@ -61,10 +61,9 @@ TEST_P(SilentStamps, LeaveTheMatrixEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SilentStamps,
-                         testing::Values(SilentCase{"ZeroInductor", ElementKind::Inductor, 0, 10},
-                                         SilentCase{"InductorAtDc", ElementKind::Inductor, 1, 0},
-                                         SilentCase{"ZeroResistor", ElementKind::Resistor, 0, 10},
-                                         SilentCase{"Connection", ElementKind::Wire, 1, 10}),
+                         testing::Values(SilentCase{"ZeroInductor", ComponentKind::Inductor, 0, 10},
+                                         SilentCase{"InductorAtDc", ComponentKind::Inductor, 1, 0},
+                                         SilentCase{"ZeroResistor", ComponentKind::Resistor, 0, 10}),
                          [](const auto& info) { return info.param.title; });
 
 // Drawn in the order E, V, ideal op-amp: the numbering's sort puts the op-amp's
@@ -113,7 +112,7 @@ class RefusedStamps : public testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedStamps, NameTheElement) {
     Netlist n;
     n.nodeCount = 4;
-    n.entries = {GetParam().entry, NetEntry{ElementKind::VoltageSource, "V", {1, GroundNode}, {1}}};
+    n.entries = {GetParam().entry, NetEntry{ComponentKind::VoltageSource, "V", {1, GroundNode}, {1}}};
     ComplexMatrix m;
     const AnalysisOutcome outcome = assembleMatrix(n, GetParam().omega, m);
     EXPECT_EQ(outcome.status, GetParam().status);
@@ -122,20 +121,20 @@ TEST_P(RefusedStamps, NameTheElement) {
 }
 
 const RefusedCase refusedCases[] = {
-    {"TightTransformer", {ElementKind::Transformer, "N7", {1, 2, 3, 4}, {4, 1, 2}}, 1,
+    {"TightTransformer", {ComponentKind::Transformer, "N7", {1, 2, 3, 4}, {4, 1, 2}}, 1,
      AnalysisStatus::invalidTransformer},
-    {"TransformerAtDc", {ElementKind::Transformer, "N8", {1, 2, 3, 4}, {1, 1, 0.5}}, 0,
+    {"TransformerAtDc", {ComponentKind::Transformer, "N8", {1, 2, 3, 4}, {1, 1, 0.5}}, 0,
      AnalysisStatus::invalidTransformer},
-    {"GyratorOfZeroOhm", {ElementKind::Gyrator, "Y1", {1, 2, 3, 4}, {0}}, 1, AnalysisStatus::invalidParameter},
-    {"TransistorWithZeroHie", {ElementKind::NpnTransistor, "Q3", {1, 2, 3}, {100, 0, 0, 0}}, 1,
+    {"GyratorOfZeroOhm", {ComponentKind::Gyrator, "Y1", {1, 2, 3, 4}, {0}}, 1, AnalysisStatus::invalidParameter},
+    {"TransistorWithZeroHie", {ComponentKind::NpnTransistor, "Q3", {1, 2, 3}, {100, 0, 0, 0}}, 1,
      AnalysisStatus::invalidParameter},
-    {"PnpWithZeroHie", {ElementKind::PnpTransistor, "q3", {1, 2, 3}, {100, 0, 1e-4, 1e-5}}, 1,
+    {"PnpWithZeroHie", {ComponentKind::PnpTransistor, "q3", {1, 2, 3}, {100, 0, 1e-4, 1e-5}}, 1,
      AnalysisStatus::invalidParameter},
-    {"FiniteOpAmpAtDc", {ElementKind::OpAmp, "A2", {1, 2, 3}, {1e6, 75}}, 0, AnalysisStatus::invalidParameter},
-    {"InfiniteValue", {ElementKind::Resistor, "R4", {1, 2}, {HUGE_VAL}}, 1, AnalysisStatus::invalidParameter},
-    {"ConductanceBeyondTheRealType", {ElementKind::Resistor, "R5", {1, 2}, {1e-320}}, 1,
+    {"FiniteOpAmpAtDc", {ComponentKind::OpAmp, "A2", {1, 2, 3}, {1e6, 75}}, 0, AnalysisStatus::invalidParameter},
+    {"InfiniteValue", {ComponentKind::Resistor, "R4", {1, 2}, {HUGE_VAL}}, 1, AnalysisStatus::invalidParameter},
+    {"ConductanceBeyondTheRealType", {ComponentKind::Resistor, "R5", {1, 2}, {1e-320}}, 1,
      AnalysisStatus::invalidParameter},
-    {"StaleNodeNumber", {ElementKind::Resistor, "R6", {1, 9}, {1}}, 1, AnalysisStatus::invalidParameter},
+    {"StaleNodeNumber", {ComponentKind::Resistor, "R6", {1, 9}, {1}}, 1, AnalysisStatus::invalidParameter},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedStamps, testing::ValuesIn(refusedCases),

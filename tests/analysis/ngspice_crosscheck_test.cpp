@@ -9,7 +9,7 @@
 #include "analysis/ngspice_runner.h"
 #include "analysis/node_numbering.h"
 #include "analysis/point_analysis.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/spice_export.h"
 #include "analysis/test_circuits.h"
 

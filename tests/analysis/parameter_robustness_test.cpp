@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "analysis/test_circuits.h"
-#include "core/text_to_real.h"
 #include "circuit/element_library.h"
+#include "core/text_to_real.h"
 
 namespace tirenka {
 namespace {
@@ -24,7 +24,7 @@ const double omegas[] = {0, 1e-300, 1, 6.283185307179586e10, 1e300};
 Netlist componentInCircuit(int type, int param, const char* text) {
     const ElementType& t = elementType(type);
     NetEntry e;
-    e.kind = t.kind;
+    e.kind = *componentKind(t.kind);
     e.name = std::string(1, t.code);
     for (int k = 1; k <= t.terminalCount; ++k) e.node[static_cast<size_t>(k - 1)] = static_cast<int16_t>(k);
     for (int k = 1; k <= t.paramCount; ++k)

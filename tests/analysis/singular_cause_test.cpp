@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/element_stamps.h"
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 #include "analysis/test_circuits.h"
 #include "circuit/element_library.h"
 
@@ -77,7 +77,7 @@ const CauseCase causeCases[] = {
          return NetlistBuilder()
              .add("V1", {1, 0}, {1})
              .add("R1", {1, 3}, {1})
-             .add(ElementKind::NMosfet, "M1", {3, 2, 0}, {1e-3, 1e-5})
+             .add(ComponentKind::NMosfet, "M1", {3, 2, 0}, {1e-3, 1e-5})
              .netlist();
      },
      floatingNode, "M1"},
@@ -257,7 +257,7 @@ TEST(SingularCause, EveryCauseNamedMakesTheSystemSingular) {
         for (int k = 0; k < entries; ++k) {
             const ElementType& type = elementType(kinds[random() % kinds.size()]);
             NetEntry e;
-            e.kind = type.kind;
+            e.kind = *componentKind(type.kind);
             e.name = std::string(1, type.code) + std::to_string(k + 1);
             for (size_t t = 0; t < type.terminalCount; ++t) {
                 const int node = random() % 6 == 0 ? 0 : 1 + static_cast<int>(random() % nodes);

@@ -39,7 +39,7 @@ std::vector<int> componentNodes(const Circuit& circuit, int i) {
     return {e.nodes.begin(), e.nodes.begin() + elementType(e.type).terminalCount};
 }
 
-NetlistBuilder& NetlistBuilder::add(ElementKind kind, std::string name, std::initializer_list<int> nodes,
+NetlistBuilder& NetlistBuilder::add(ComponentKind kind, std::string name, std::initializer_list<int> nodes,
                                     std::initializer_list<double> values) {
     NetEntry entry;
     entry.kind = kind;
@@ -57,8 +57,9 @@ NetlistBuilder& NetlistBuilder::add(ElementKind kind, std::string name, std::ini
 NetlistBuilder& NetlistBuilder::add(std::string name, std::initializer_list<int> nodes,
                                     std::initializer_list<double> values) {
     const std::optional<int> type = name.empty() ? std::nullopt : findTypeByCode(name.front());
-    if (!type) throw std::invalid_argument("no element type has the code letter of \"" + name + "\"");
-    return add(elementKind(*type), std::move(name), nodes, values);
+    const std::optional<ComponentKind> kind = type ? componentKind(elementKind(*type)) : std::nullopt;
+    if (!kind) throw std::invalid_argument("no component type has the code letter of \"" + name + "\"");
+    return add(*kind, std::move(name), nodes, values);
 }
 
 }  // namespace tirenka::test

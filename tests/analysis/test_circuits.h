@@ -33,7 +33,7 @@ std::vector<int> componentNodes(const Circuit& circuit, int i);
 class NetlistBuilder {
 public:
     // Nodes as numbers with 0 for ground; nodeCount follows the highest node.
-    NetlistBuilder& add(ElementKind kind, std::string name, std::initializer_list<int> nodes,
+    NetlistBuilder& add(ComponentKind kind, std::string name, std::initializer_list<int> nodes,
                         std::initializer_list<double> values);
     // The kind of the lowest type with the name's first letter, as a circuit file reads it.
     NetlistBuilder& add(std::string name, std::initializer_list<int> nodes, std::initializer_list<double> values);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace tirenka {
@@ -45,6 +46,19 @@ TEST(ElementLibrary, EveryTemplateFieldHasANameAndAUsableDefault) {
             const bool usable = isSignalTypeField(t, n) ? checkSignalTypeText(f.defaultText)
                                                         : checkParamText(f.defaultText);
             EXPECT_TRUE(usable) << t << "/" << n << " " << f.defaultText;
+        }
+    }
+}
+
+// The engine's kinds are the component rows, with their numbers; a connection has none.
+TEST(ElementLibrary, ComponentKindsAreExactlyTheComponentRows) {
+    for (int t = 1; t <= ElementTypeCount; ++t) {
+        const ElementType& row = elementType(t);
+        EXPECT_EQ(static_cast<int>(row.kind), t);
+        const std::optional<ComponentKind> kind = componentKind(row.kind);
+        ASSERT_EQ(kind.has_value(), row.role == ElementRole::Component) << row.nameEn;
+        if (kind) {
+            EXPECT_EQ(static_cast<int>(*kind), t) << row.nameEn;
         }
     }
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "analysis/analysis_setup.h"
-#include "analysis/complex_matrix.h"
 #include "analysis/point_analysis.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/complex_matrix.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/spice_sweep.h"
 #include "files/circuit_file_save.h"
 #include "files/circuit_reader.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/netlist.h"
 #include "analysis/node_place.h"
-#include "analysis/solver.h"
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/solver.h"
+#include "analysis/solver/sweep_solver.h"
 
 namespace tirenka {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/landmarks.h"
-#include "analysis/point_analysis.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/ui/analysis_messages.h"
 #include "analysis/ui/landmark_lines.h"
 #include "toolkit/dialog_places.h"

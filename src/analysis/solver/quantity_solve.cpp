@@ -1,12 +1,12 @@
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "analysis/element_stamps.h"
-#include "analysis/factored_system.h"
-#include "analysis/point_analysis.h"
 #include "analysis/singular_cause.h"
+#include "analysis/solver/factored_system.h"
 
 namespace tirenka {
 
@@ -46,6 +46,12 @@ std::optional<double> groupDelayOf(const Netlist& netlist, const Factors& factor
 }
 
 }  // namespace
+
+// Far outside every node number, yet safe to round to an int.
+int nearestNode(double analysisNode) {
+    if (std::isnan(analysisNode)) return 0;
+    return static_cast<int>(std::lround(std::clamp(analysisNode, -1e6, 1e6)));
+}
 
 QuantityChoice QuantityChoice::of(const Settings& s) {
     return {s.quantity, nearestNode(s.analysisNode), nearestNode(s.referenceNode)};

@@ -9,7 +9,7 @@
 
 #include "analysis/element_stamps.h"
 #include "analysis/netlist.h"
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 
 namespace tirenka {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/complex_matrix.h"
-#include "analysis/quantity_solve.h"
-#include "analysis/solve_plan.h"
+#include "analysis/solver/complex_matrix.h"
+#include "analysis/solver/quantity_solve.h"
+#include "analysis/solver/solve_plan.h"
 
 namespace tirenka {
 

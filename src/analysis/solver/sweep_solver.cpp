@@ -1,7 +1,7 @@
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/sweep_solver.h"
 
-#include "analysis/planned_solve.h"
 #include "analysis/singular_cause.h"
+#include "analysis/solver/planned_solve.h"
 
 namespace tirenka {
 

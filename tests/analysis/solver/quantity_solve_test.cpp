@@ -7,7 +7,7 @@
 #include <complex>
 #include <vector>
 
-#include "analysis/quantity_solve.h"
+#include "analysis/solver/quantity_solve.h"
 #include "analysis/test_circuits.h"
 #include "analysis/test_current.h"
 
@@ -164,7 +164,7 @@ TEST(TestCurrent, ZeroesTheSourcesAndDrivesTheNode) {
     EXPECT_EQ(netlist.entries[0].value[0], 0);
     EXPECT_EQ(netlist.entries[1].value[0], R);
     const NetEntry& test = netlist.entries.back();
-    EXPECT_EQ(test.kind, ElementKind::CurrentSource);
+    EXPECT_EQ(test.kind, ComponentKind::CurrentSource);
     EXPECT_EQ(test.node[0], GroundNode);
     EXPECT_EQ(test.node[1], 2);
     EXPECT_EQ(test.value[0], 1);

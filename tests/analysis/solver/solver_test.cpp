@@ -1,4 +1,4 @@
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 
 #include <gtest/gtest.h>
 

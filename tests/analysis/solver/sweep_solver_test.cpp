@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/quantity_solve.h"
-#include "analysis/sweep_solver.h"
+#include "analysis/solver/quantity_solve.h"
+#include "analysis/solver/sweep_solver.h"
 #include "analysis/test_circuits.h"
 
 namespace tirenka {

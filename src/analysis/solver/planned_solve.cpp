@@ -1,10 +1,10 @@
-#include "analysis/planned_solve.h"
+#include "analysis/solver/planned_solve.h"
 
 #include <cmath>
 #include <utility>
 
-#include "analysis/pivot_rule.h"
-#include "analysis/varying_terms.h"
+#include "analysis/solver/pivot_rule.h"
+#include "analysis/solver/varying_terms.h"
 
 namespace tirenka {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/factored_system.h"
-#include "analysis/solve_plan.h"
-#include "analysis/solver.h"
+#include "analysis/solver/factored_system.h"
+#include "analysis/solver/solve_plan.h"
+#include "analysis/solver/solver.h"
 
 namespace tirenka {
 

@@ -6,7 +6,7 @@
 #include <vector>
 #include <utility>
 
-#include "analysis/complex_matrix.h"
+#include "analysis/solver/complex_matrix.h"
 
 namespace tirenka {
 

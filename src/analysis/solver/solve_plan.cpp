@@ -1,9 +1,9 @@
-#include "analysis/solve_plan.h"
+#include "analysis/solver/solve_plan.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "analysis/varying_terms.h"
+#include "analysis/solver/varying_terms.h"
 
 namespace tirenka {
 

@@ -1,4 +1,4 @@
-#include "analysis/complex_matrix.h"
+#include "analysis/solver/complex_matrix.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "analysis/solver.h"
+#include "analysis/solver/solver.h"
 
 #include <cmath>
 
 #include "analysis/element_stamps.h"
-#include "analysis/pivot_rule.h"
 #include "analysis/singular_cause.h"
+#include "analysis/solver/pivot_rule.h"
 
 namespace tirenka {
 

@@ -1,4 +1,4 @@
-#include "analysis/varying_terms.h"
+#include "analysis/solver/varying_terms.h"
 
 #include <cmath>
 
@@ -47,17 +47,29 @@ void opAmpGain(VaryingTerms& t, const NetEntry& e, double omega) {
 void varyingTerms(const NetEntry& e, double omega, VaryingTerms& t) {
     t.status = AnalysisStatus::solved;
     t.count = 0;
+    using enum ComponentKind;
     switch (e.kind) {
-        case ElementKind::Inductor:
+        case Inductor:
             if (e.value[0] != 0 && omega != 0) {
                 const Complex y{0, -1 / (e.value[0] * omega)};
                 addBetween(t, y, inverseRate(y, omega), 1, 2);
             }
             break;
-        case ElementKind::Capacitor: addBetween(t, {0, omega * e.value[0]}, {0, e.value[0]}, 1, 2); break;
-        case ElementKind::Transformer: transformer(t, e, omega); break;
-        case ElementKind::OpAmp: opAmpGain(t, e, omega); break;
-        default: break;  // the others are the same at every omega
+        case Capacitor: addBetween(t, {0, omega * e.value[0]}, {0, e.value[0]}, 1, 2); break;
+        case Transformer: transformer(t, e, omega); break;
+        case OpAmp: opAmpGain(t, e, omega); break;
+        case Resistor:
+        case Gyrator:
+        case NpnTransistor:
+        case PnpTransistor:
+        case NMosfet:
+        case PMosfet:
+        case VoltageSource:
+        case CurrentSource:
+        case Vcvs:
+        case Vccs:
+        case Ccvs:
+        case Cccs: break;  // the same at every omega
     }
 }
 

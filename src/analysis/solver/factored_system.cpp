@@ -1,4 +1,4 @@
-#include "analysis/factored_system.h"
+#include "analysis/solver/factored_system.h"
 
 #include <utility>
 

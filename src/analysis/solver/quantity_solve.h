@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "analysis/analysis_outcome.h"
-#include "analysis/complex_matrix.h"
-#include "analysis/factored_system.h"
 #include "analysis/netlist.h"
-#include "analysis/solver.h"
+#include "analysis/solver/complex_matrix.h"
+#include "analysis/solver/factored_system.h"
+#include "analysis/solver/solver.h"
 #include "core/settings.h"
 
 namespace tirenka {
+
+// The analysis node setting as the solver reads it: rounded to the nearest whole number,
+// halves away from 0.
+int nearestNode(double analysisNode);
 
 struct QuantityChoice {
     PlotQuantity quantity = PlotQuantity::voltage;
