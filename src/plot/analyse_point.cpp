@@ -6,25 +6,31 @@
 
 namespace tirenka {
 
-bool analysePoint(Context& ctx, int x, double f) {
-    SweepColumn& column = ctx.plot.columns[x];
-    column.frequency = f;
-    column.angular = angularFrequency(f, ctx.settings.frequencyUnit);
+SweepProducer plotProducer(Context& ctx) {
     AnalysisStore& a = ctx.analysis;
-    const bool delay = ctx.settings.phaseGraph == PhaseGraph::groupDelay;
-    const AnalysisOutcome outcome =
-        solveChosen(a.solver, a.netlist, ctx.settings, f, a.response, delay ? &column.delay : nullptr);
-    ctx.state.singularSystem = outcome.singularMatrix();
+    return SweepProducer(a.solver, a.netlist, ctx.settings, ctx.settings.phaseGraph == PhaseGraph::groupDelay);
+}
+
+bool keepPoint(Context& ctx, int x, const SweepPoint& point) {
+    SweepColumn& column = ctx.plot.columns[x];
+    column.frequency = point.frequency;
+    column.angular = point.angular;
+    ctx.state.singularSystem = point.outcome.singularMatrix();
     // A column without an answer is not valid: neither the cursor nor a redraw from the
     // table may read values that were never computed for it.
-    column.valid = outcome.solved();
-    if (!outcome.solved()) {
-        showAnalysisFailure(ctx.gfx, ctx.settings.language, outcome);
-        return false;
-    }
-    column.module = a.response.module;
-    column.phase = a.response.phase;
+    column.valid = point.solved();
+    if (!point.solved()) return false;
+    column.module = point.response.module;
+    column.phase = point.response.phase;
+    if (point.delay) column.delay = *point.delay;
     return true;
+}
+
+bool analysePoint(Context& ctx, int x, double f) {
+    const SweepPoint point = plotProducer(ctx).at(f);
+    if (keepPoint(ctx, x, point)) return true;
+    showAnalysisFailure(ctx.gfx, ctx.settings.language, point.outcome);
+    return false;
 }
 
 double plotColumnFrequency(const Settings& settings, int x) {
