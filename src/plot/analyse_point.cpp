@@ -1,10 +1,24 @@
 #include "plot/analyse_point.h"
 
+#include <algorithm>
+
 #include "analysis/point_analysis.h"
+#include "core/number_format.h"
 #include "analysis/ui/analysis_messages.h"
 #include "plot/plot_layout.h"
 
 namespace tirenka {
+
+namespace {
+
+constexpr int MaxResolution = 99;
+
+// A file keeps RES in 1..99 already; anything else would never reach column 615.
+int wholeResolution(double resolution) {
+    return static_cast<int>(std::clamp<long long>(roundHalfAway(resolution), 1, MaxResolution));
+}
+
+}  // namespace
 
 SweepProducer plotProducer(Context& ctx) {
     AnalysisStore& a = ctx.analysis;
@@ -35,6 +49,22 @@ bool analysePoint(Context& ctx, int x, double f) {
 
 double plotColumnFrequency(const Settings& settings, int x) {
     return columnFrequency(PlotLayout{}, x, PlotRanges::of(settings), settings.frequencyAxis == AxisScale::linear);
+}
+
+std::vector<int> plotSweepColumns(const Settings& settings) {
+    const PlotLayout layout = PlotLayout::forPhaseShown(settings.showPhase);
+    const int resolution = wholeResolution(settings.resolution);
+    std::vector<int> columns{layout.left};
+    while (columns.back() < layout.right) columns.push_back(std::min(columns.back() + resolution, layout.right));
+    return columns;
+}
+
+SweepGrid plotColumnGrid(const Settings& settings) {
+    const std::vector<int> columns = plotSweepColumns(settings);
+    return [columns, settings](std::int64_t k) -> std::optional<double> {
+        if (k >= static_cast<std::int64_t>(columns.size())) return std::nullopt;
+        return plotColumnFrequency(settings, columns[static_cast<std::size_t>(k)]);
+    };
 }
 
 bool columnCurrent(const Context& ctx, int x) {

@@ -1,6 +1,8 @@
 #pragma once
 // The solve of one frequency into one column of the sweep table, and the column's point
 // kept or solved at the frequency the settings give it.
+#include <vector>
+
 #include "analysis/sweep_producer.h"
 #include "shell/context.h"
 
@@ -21,6 +23,13 @@ bool analysePoint(Context& ctx, int x, double f);
 
 // The frequency of plot column x (65..615) as the settings stand, in their unit.
 double plotColumnFrequency(const Settings& settings, int x);
+
+// The columns a plot solves: from the left edge every RES columns (kept to 1..99), and
+// the right edge.
+std::vector<int> plotSweepColumns(const Settings& settings);
+
+// The frequencies of those columns, as a grid for the sweep's producer.
+SweepGrid plotColumnGrid(const Settings& settings);
 
 // Column x holds the answer at its frequency as the settings stand.
 bool columnCurrent(const Context& ctx, int x);

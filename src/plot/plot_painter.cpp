@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analysis/decibels.h"
-#include "core/number_format.h"
 #include "plot/landmark_marks.h"
 #include "plot/lower_graph.h"
 #include "plot/plot_axes.h"
@@ -17,12 +16,6 @@ namespace tirenka {
 namespace {
 
 constexpr double RowLimit = 32766;
-constexpr int MaxResolution = 99;
-
-// A file keeps RES in 1..99 already; anything else would never reach column 615.
-int wholeResolution(double resolution) {
-    return static_cast<int>(std::clamp<long long>(roundHalfAway(resolution), 1, MaxResolution));
-}
 
 bool linearAxis(const Settings& s) { return s.frequencyAxis == AxisScale::linear; }
 
@@ -46,14 +39,6 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
 }
 
 }  // namespace
-
-std::vector<int> plotSweepColumns(const Settings& settings) {
-    const PlotLayout layout = PlotLayout::forPhaseShown(settings.showPhase);
-    const int resolution = wholeResolution(settings.resolution);
-    std::vector<int> columns{layout.left};
-    while (columns.back() < layout.right) columns.push_back(std::min(columns.back() + resolution, layout.right));
-    return columns;
-}
 
 PlotPainter::PlotPainter(Context& ctx)
     : ctx_(ctx),

@@ -52,8 +52,4 @@ private:
     std::vector<int> columns_;
 };
 
-// The columns a plot solves: from the left edge every `resolution` columns (RES, kept to
-// 1..99), and the right edge.
-std::vector<int> plotSweepColumns(const Settings& settings);
-
 }  // namespace tirenka
