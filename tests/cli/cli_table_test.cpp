@@ -2,6 +2,7 @@
 // frequencies that `solve` and `delay` make.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +69,10 @@ Csv readWithPython(const std::string& path) {
 }
 
 Csv tableOf(const std::vector<std::string>& arguments, int expectedStatus = 0) {
-    const std::string out = test::outputPath("cli/table.csv");
+    // A file of each test's own, since the tests run side by side.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string out = test::outputPath("cli/table_" + name + ".csv");
     const test::CliRun run = runCli(arguments, out);
     EXPECT_EQ(run.status, expectedStatus) << run.err;
     return readWithPython(out);
@@ -162,7 +166,10 @@ TEST_P(CliTableGrid, SpacesItsPointsAsAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliTableGrid,
                          ::testing::Values(GridCase{{"--points", "6"}, 100, 6},
-                                           GridCase{{"--points", "5", "--lin"}, 250007.5, 5}));
+                                           GridCase{{"--points", "5", "--lin"}, 250007.5, 5}),
+                         [](const ::testing::TestParamInfo<GridCase>& info) {
+                             return info.param.options.size() == 2 ? std::string("Logarithmic") : std::string("Linear");
+                         });
 
 TEST(CliTable, ASingularPointIsARowWithItsFrequencyAlone) {
     const Csv csv = tableOf({"table", test::cliFixture("resonance.cir"), "--points", "3", "--lin"}, 3);
