@@ -5,6 +5,7 @@
 
 #include "analysis/decibels.h"
 #include "analysis/point_analysis.h"
+#include "analysis/sweep_producer.h"
 #include "analysis/trace_refinement.h"
 
 namespace tirenka {
@@ -164,8 +165,11 @@ LandmarkSearch findLandmarks(const ResponseProbe& probe, double f1, double f2) {
 }
 
 LandmarkSearch findLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings) {
+    const SweepProducer producer(solver, netlist, settings, false);
     const ResponseProbe probe = [&](double f, NodeResponse& response) {
-        return solveChosen(solver, netlist, settings, f, response);
+        const SweepPoint point = producer.at(f);
+        response = point.response;
+        return point.outcome;
     };
     return findLandmarks(probe, settings.initialFrequency, settings.finalFrequency);
 }

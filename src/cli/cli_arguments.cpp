@@ -17,7 +17,7 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 8> Commands{{
+constexpr std::array<CommandWord, 9> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
@@ -26,6 +26,7 @@ constexpr std::array<CommandWord, 8> Commands{{
     {"render", Command::render, 1},
     {"measure", Command::measure, 0},
     {"delay", Command::delay, 1},
+    {"table", Command::table, 0},
 }};
 
 constexpr std::string_view NodeOption = "--node";
@@ -33,16 +34,18 @@ constexpr std::string_view PlotOption = "--plot";
 constexpr std::string_view JsonOption = "--json";
 constexpr std::string_view RefOption = "--ref";
 constexpr std::string_view ImpedanceOption = "--impedance";
+constexpr std::string_view PointsOption = "--points";
+constexpr std::string_view LinearOption = "--lin";
 
 // The commands that analyse the chosen quantity, and the SPICE deck that checks it; the
 // delay is of a voltage or a ratio.
 bool takesRef(Command c) {
     return c == Command::solve || c == Command::results || c == Command::render || c == Command::measure ||
-           c == Command::spice || c == Command::delay;
+           c == Command::spice || c == Command::delay || c == Command::table;
 }
 bool takesImpedance(Command c) { return takesRef(c) && c != Command::delay; }
 
-// A node number: plain decimal digits, from 1.
+// A node number or a count of points: plain decimal digits, from 1.
 std::optional<int> nodeNumber(std::string_view text) {
     int node = 0;
     const char* end = text.data() + text.size();
@@ -70,6 +73,10 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
             arguments.impedance = true;
         } else if (words[i] == PlotOption && arguments.command == Command::render) {
             arguments.plot = true;
+        } else if (words[i] == PointsOption && arguments.command == Command::table) {
+            if (++i == words.size() || !(arguments.points = nodeNumber(words[i]))) return std::nullopt;
+        } else if (words[i] == LinearOption && arguments.command == Command::table) {
+            arguments.linear = true;
         } else if (words[i] == JsonOption && arguments.command == Command::measure) {
             arguments.json = true;
         } else if (words[i].starts_with("--")) {
@@ -116,13 +123,16 @@ std::string_view usageText() {
            "  measure FILE.CIR        the landmarks of the response over F1..F2: peak, half-power\n"
            "                          band, unity gain and phase margin, phase crossover and gain margin\n"
            "  delay FILE.CIR FREQ     the group delay in seconds at FREQ, in the file's frequency unit\n"
+           "  table FILE.CIR          a CSV table of the response over F1..F2, on the plot's columns\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
            "  --json                  measure: one JSON object instead of the table\n"
-           "  --ref N                 solve, results, render, measure, delay: the ratio V(node)/V(N)\n"
-           "  --impedance             solve, results, render, measure: the impedance seen at the node\n"
+           "  --ref N                 solve, results, render, measure, delay, table: the ratio V(node)/V(N)\n"
+           "  --impedance             solve, results, render, measure, table: the impedance seen at the node\n"
+           "  --points N              table: N points from F1 to F2, evenly spaced on a logarithmic axis\n"
+           "  --lin                   table: the N points evenly spaced on a linear axis\n"
            "\n"
            "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
            "the arguments are wrong, 3 the analysis cannot be done.\n";

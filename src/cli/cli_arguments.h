@@ -1,6 +1,6 @@
 #pragma once
 // The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot]
-// [--json] [--ref N] [--impedance].
+// [--json] [--ref N] [--impedance] [--points N] [--lin].
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice, render, measure, delay };
+enum class Command { netlist, results, solve, save, spice, render, measure, delay, table };
 
 struct CliArguments {
     Command command = Command::netlist;
@@ -22,6 +22,8 @@ struct CliArguments {
     std::string picturePath;           // render: the PNG to write
     bool plot = false;                 // render --plot: after the analysis button
     bool json = false;                 // measure --json: one JSON object
+    std::optional<int> points;         // table --points: this many points in place of the plot's columns
+    bool linear = false;               // table --lin: the points evenly spaced on a linear axis
 };
 
 // The words after the program's name; nothing when they are no valid command line.

@@ -18,6 +18,7 @@ ExitStatus runSpice(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runDelay(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runTable(BatchCircuit& batch, const CliArguments& arguments);
 
 ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
 

@@ -7,7 +7,6 @@
 #include "analysis/analysis_setup.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
-#include "plot/sweep_columns.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "core/text_entries.h"
@@ -31,27 +30,12 @@ void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string
 ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments) {
     platform::Screen screen;
     platform::HeadlessBackend backend;
-    // Nobody sits at this screen: a message box that waits (polls without drawing) is
-    // answered by a click, while a sweep runs on. A sweep polls once a column and may
-    // draw nothing for a while (a curve outside the graph, a phase graph drawn at the
-    // end), but never for more polls than the plot has columns.
-    backend.exhaustedPollLimit = 1;
-    uint64_t drawn = screen.version();
-    int idlePolls = 0;
-    backend.onExhausted = [&] {
-        idlePolls = screen.version() == drawn ? idlePolls + 1 : 0;
-        drawn = screen.version();
-        if (idlePolls > SweepColumns::Count) {
-            backend.quickClick();
-            idlePolls = 0;
-        }
-    };
     Context ctx(screen, backend);
     std::string reason;
     ctx.gfx.startGraphics(3, platform::TextDirection::Horizontal, 4, reason);
     initialiseProgramState(ctx);
     drawLoadedScreen(ctx, batch, arguments.circuitPath);
-    if (arguments.plot) analysisButtonClicked(ctx);
+    if (arguments.plot) analysisButtonUnattended(ctx);
     // Beside the old picture and renamed over it, so a full disk leaves it whole.
     const std::optional<std::string> png = platform::encodeScreenPng(screen);
     if (!png || !writeFileAtomically(arguments.picturePath, *png)) {

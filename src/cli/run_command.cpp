@@ -18,6 +18,7 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::render: return runRender(batch, arguments);
         case Command::measure: return runMeasure(batch, arguments);
         case Command::delay: return runDelay(batch, arguments);
+        case Command::table: return runTable(batch, arguments);
     }
     return ExitStatus::unreadable;
 }

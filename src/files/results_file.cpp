@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "analysis/analysis_setup.h"
 #include "analysis/continuous_phase.h"
 #include "analysis/point_analysis.h"
 #include "analysis/solver/quantity_solve.h"
+#include "analysis/sweep_producer.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
 #include "files/results_lines.h"
@@ -40,40 +40,37 @@ void noteSingularPoint(ResultsOutcome& outcome, double frequency) {
     if (outcome.singularPoints++ == 0) outcome.firstSingularFrequency = frequency;
 }
 
-// The points F1 + k x STEP not above F2, each solved and written in turn.
+// The points F1 + k x STEP not above F2, each solved and written as it comes.
 void sweepPoints(TableWriter& out, const Netlist& netlist, const Settings& settings, ProgramState& state,
                  const ResultsProgressCallback& progress, ResultsOutcome& outcome) {
     const double f1 = settings.initialFrequency, f2 = settings.finalFrequency, step = settings.frequencyStep;
     const double total = (f2 - f1) / step;
     SweepSolver solver;
-    NodeResponse response;
     const bool withDelay = settings.phaseGraph == PhaseGraph::groupDelay;
     const bool continuous = settings.phaseGraph == PhaseGraph::continuousPhase;
     PhaseFollower follower;
-    double delay = 0;
-    for (std::int64_t k = 0; k < std::numeric_limits<std::int64_t>::max(); ++k) {
-        // Computed from k each time: a running sum would drift off the steps and could
-        // lose the last point.
-        const double f = f1 + static_cast<double>(k) * step;
-        if (f > f2) return;
-        const AnalysisOutcome point = solveChosen(solver, netlist, settings, f, response, withDelay ? &delay : nullptr);
-        state.singularSystem = point.singularSystem();
-        if (point.singularSystem()) {
-            noteSingularPoint(outcome, f);
+    std::int64_t done = 0;
+    const SweepProducer producer(solver, netlist, settings, withDelay);
+    producer.run(steppedGrid(f1, f2, step), [&](const SweepPoint& point) {
+        state.singularSystem = point.outcome.singularSystem();
+        if (point.outcome.singularSystem()) {
+            noteSingularPoint(outcome, point.frequency);
         } else if (!point.solved()) {
-            outcome.analysis = point;
+            outcome.analysis = point.outcome;
             outcome.status = ResultsStatus::stopped;
-            return;
+            return false;
         } else {
+            NodeResponse response = point.response;
             if (continuous) response.phase = follower.next(response.phase);
-            if (!out.line(resultsDataLine(f, response, withDelay ? std::optional(delay) : std::nullopt))) return;
+            if (!out.line(resultsDataLine(point.frequency, response, point.delay))) return false;
         }
-        const double percent = std::min(99.0, static_cast<double>(k + 1) / total * 100);
-        if (progress && !progress({k + 1, percent})) {
+        const double percent = std::min(99.0, static_cast<double>(++done) / total * 100);
+        if (progress && !progress({done, percent})) {
             outcome.status = ResultsStatus::stopped;
-            return;
+            return false;
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace

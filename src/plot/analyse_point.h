@@ -1,9 +1,20 @@
 #pragma once
 // The solve of one frequency into one column of the sweep table, and the column's point
 // kept or solved at the frequency the settings give it.
+#include <vector>
+
+#include "analysis/sweep_producer.h"
 #include "shell/context.h"
 
 namespace tirenka {
+
+// The producer of the plot's points: the chosen quantity of the netlist built for the
+// analysis, with the group delay while the phase graph shows it.
+SweepProducer plotProducer(Context& ctx);
+
+// Keeps a produced point in column x (64..615) of the sweep table; a point without an
+// answer leaves the column not valid. True when it was solved.
+bool keepPoint(Context& ctx, int x, const SweepPoint& point);
 
 // Analyses the circuit at f (in the unit of frequencyUnit) into column x (64..615) of
 // the sweep table. False, after its message, when the point has no answer: the column
@@ -12,6 +23,13 @@ bool analysePoint(Context& ctx, int x, double f);
 
 // The frequency of plot column x (65..615) as the settings stand, in their unit.
 double plotColumnFrequency(const Settings& settings, int x);
+
+// The columns a plot solves: from the left edge every RES columns (kept to 1..99), and
+// the right edge.
+std::vector<int> plotSweepColumns(const Settings& settings);
+
+// The frequencies of those columns, as a grid for the sweep's producer.
+SweepGrid plotColumnGrid(const Settings& settings);
 
 // Column x holds the answer at its frequency as the settings stand.
 bool columnCurrent(const Context& ctx, int x);

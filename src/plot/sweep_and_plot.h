@@ -1,8 +1,20 @@
 #pragma once
 // The frequency sweep of the analysis node and the module and phase curves it draws.
+#include <functional>
+
+#include "analysis/analysis_outcome.h"
 #include "shell/context.h"
 
 namespace tirenka {
+
+// What the person at the screen is told, and may do, while a plot is made. A picture
+// made by the batch tool has nobody there: it leaves all of them empty.
+struct PlotAttendance {
+    std::function<void()> invalidData;                    // the settings or the reference give no plot
+    std::function<void()> tooManyNodes;                   // the nodes cannot be numbered
+    std::function<void(const AnalysisOutcome&)> failure;  // a point without an answer ends the curve
+    std::function<bool(int x)> stopAfter;                 // between points, after column x: true stops
+};
 
 // Walks the plot columns in steps of `resolution`, solving each point (or, when the last
 // complete sweep is still valid, taking it from the sweep table where the column holds
@@ -13,6 +25,9 @@ namespace tirenka {
 // True when the plot was drawn (fully, up to a stop, or up to a point without an
 // answer); false when there was nothing to plot or it was refused with its message.
 bool sweepAndPlot(Context& ctx);
+
+// The same plot with the given attendance (empty members: nobody is told or asked).
+bool sweepAndPlot(Context& ctx, const PlotAttendance& attendance);
 
 // With a plot on the screen, draws it again as the settings now stand: every column
 // whose frequency the table holds is taken from it, only the others are solved. Does

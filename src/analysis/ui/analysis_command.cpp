@@ -45,6 +45,13 @@ void analysisButtonClicked(Context& ctx) {
     analysisCommand(ctx, true);
 }
 
+void analysisButtonUnattended(Context& ctx) {
+    drawAnalysisButton(ctx, true);
+    drawAnalysisButton(ctx, false);
+    if (ctx.state.tooManyNodes && ctx.circuit.elementCount() > 0) return;
+    if (sweepAndPlot(ctx, PlotAttendance{})) ctx.state.resultsValid = true;
+}
+
 void analysisDialogClicked(Context& ctx) { analysisCommand(ctx, false); }
 
 }  // namespace tirenka

@@ -10,6 +10,10 @@ namespace tirenka {
 void analysisCommand(Context& ctx, bool runSweep);
 
 void analysisButtonClicked(Context& ctx);
+
+// The analysis button's plot with nobody at the screen (a picture of it): the same
+// drawing, no message shown and no pointer read, so nothing waits for an answer.
+void analysisButtonUnattended(Context& ctx);
 void analysisDialogClicked(Context& ctx);
 
 }  // namespace tirenka

@@ -1,0 +1,55 @@
+#pragma once
+// The consumer that draws a sweep on the screen: the empty plot first, then each column
+// of the sweep table as its point arrives, then what needs the whole sweep (the phase
+// graph scaled to its values, the extremes and the half-power line).
+#include <vector>
+
+#include "plot/plot_layout.h"
+#include "plot/plot_marks.h"
+#include "shell/context.h"
+
+namespace tirenka {
+
+class PlotPainter {
+public:
+    explicit PlotPainter(Context& ctx);
+
+    const PlotLayout& layout() const { return layout_; }
+
+    // The frame, axes and title, and under the curve the marks at the landmark frequencies
+    // (found anew unless `landmarksKept` and the last plot found them).
+    void begin(bool landmarksKept);
+
+    // The curves on to column x, which holds a solved point.
+    void add(int x);
+
+    // The phase graph that waits for the whole sweep; the extremes and the half-power line
+    // unless the sweep ended at a point without an answer (`answered` false).
+    void finish(bool answered);
+
+    // The columns drawn so far, from left to right.
+    const std::vector<int>& columns() const { return columns_; }
+
+private:
+    struct Point {
+        int x = 0;
+        double gain = 0;  // the plotted value: volts or decibels
+        int gainRow = 0;  // limited to the row limit, not yet clipped to the graph
+        int phaseRow = 0;
+    };
+    Point pointAt(int x) const;
+    Extremes withExactPeak(Extremes e) const;
+    int clipToGraph(int row) const;
+    bool onClipRow(int row) const;
+
+    Context& ctx_;
+    const PlotLayout layout_;
+    const PlotRanges ranges_;
+    const GainMapping gain_;
+    const PhaseMapping phase_;
+    Point previous_;
+    Extremes extremes_;
+    std::vector<int> columns_;
+};
+
+}  // namespace tirenka
