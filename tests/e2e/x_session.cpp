@@ -83,9 +83,10 @@ bool XSession::startProgram(ChildProcess& program, const std::string& path, cons
 }
 
 // A sanitized program's leak check sees the program's own memory, apart from the system
-// libraries named in the suppressions.
+// libraries named in the suppressions, and says nothing of the ones it used: what the
+// program writes on standard error is checked too.
 std::pair<std::string, std::optional<std::string>> leakSuppressions() {
-    return {"LSAN_OPTIONS", "suppressions=" + LeakSuppressions};
+    return {"LSAN_OPTIONS", "suppressions=" + LeakSuppressions + ":print_suppressions=0"};
 }
 
 bool XSession::startProgramIn(ChildProcess& program, const std::string& path, const std::string& workingDirectory,
