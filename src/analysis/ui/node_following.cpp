@@ -18,13 +18,18 @@ void moveToPlace(Context& ctx, const NodePlace& place) {
     }
 }
 
+// Where the analysis node lies by the numbers of the last numbering; nothing when it
+// names no node.
+std::optional<NodePlace> placeOfAnalysisNode(const Context& ctx) {
+    if (!analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) return std::nullopt;
+    return placeOfNode(ctx.circuit, static_cast<int>(roundHalfAway(ctx.settings.analysisNode)));
+}
+
 }  // namespace
 
 void rememberAnalysisNodePlace(Context& ctx) {
     if (!ctx.state.nodesNumbered || ctx.analysis.analysisNodePlace) return;
-    if (!analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) return;
-    const int node = static_cast<int>(roundHalfAway(ctx.settings.analysisNode));
-    ctx.analysis.analysisNodePlace = placeOfNode(ctx.circuit, node);
+    ctx.analysis.analysisNodePlace = placeOfAnalysisNode(ctx);
 }
 
 void forgetAnalysisNodePlace(Context& ctx) { ctx.analysis.analysisNodePlace.reset(); }
@@ -34,9 +39,7 @@ void analysisNodeChosen(Context& ctx) {
     std::optional<NodePlace>& place = ctx.analysis.analysisNodePlace;
     if (!place) return;
     // The user chose by the numbers of the last numbering, which the place was found by too.
-    place.reset();
-    const int node = static_cast<int>(roundHalfAway(ctx.settings.analysisNode));
-    if (analysisNodeExists(ctx.settings.analysisNode, ctx.circuit.nodeCount)) place = placeOfNode(ctx.circuit, node);
+    place = placeOfAnalysisNode(ctx);
     if (place && place->empty()) place.reset();
 }
 
