@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "analysis/ui/analysis_command.h"
+#include "analysis_views/analysis_command.h"
 #include "circuit/element_library.h"
 #include "platform/headless_backend.h"
 #include "plot/plot_cursor.h"
-#include "shell/context.h"
-#include "shell/toolbar.h"
+#include "program/context.h"
+#include "shell/control_bindings.h"
 
 namespace tirenka::bench {
 namespace {
@@ -73,7 +73,7 @@ void pressInTurn(benchmark::State& state, LadderProgram& program, Control first,
     bool onFirst = false;
     for (auto _ : state) {
         onFirst = !onFirst;
-        toolbarControl(onFirst ? first : second).press(program.ctx);
+        controlBinding(onFirst ? first : second).press(program.ctx);
     }
     if (!program.plotWhole()) state.SkipWithError("the redraw did not reach column 615 on 38 nodes");
 }

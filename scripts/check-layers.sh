@@ -2,15 +2,28 @@
 # Fails when a file of src/ includes a header from a folder its layer may not use.
 # Layers, lowest first: platform and core (settings, state, texts, code page 860,
 # numbers as text), which do not see each other; the engine (circuit, analysis and its
-# solver) and the toolkit, which do not see each other either; the features (the ui folders, plot,
-# files, shell); the front ends (app, cli, web). The keys, the window and browser
-# backends and the font generator under platform/ also use core's code page 860.
+# solver) and the toolkit, which do not see each other either; then the program's folders
+# in one order, each using only those before it: program (the context and the state it
+# gathers), toolbar, editor, plot, files, analysis_views, shell; the front ends (app, cli,
+# web). The keys, the window and browser backends and the font generator under platform/
+# also use core's code page 860.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 engine="core circuit analysis analysis/solver"
 lower="platform core circuit analysis analysis/solver toolkit"
-features="circuit/ui analysis/ui plot files shell"
+# The program's folders, lowest first.
+program_order=(program toolbar editor plot files analysis_views shell)
+features="${program_order[*]}"
+
+# A program folder may use the lower layers, the folders before it and itself.
+program_allowed() {
+    local seen="$lower"
+    for folder in "${program_order[@]}"; do
+        seen="$seen $folder"
+        [[ "$folder" == "$1" ]] && { echo "$seen"; return; }
+    done
+}
 
 allowed() {
     case "$1" in
@@ -21,7 +34,7 @@ allowed() {
         circuit) echo "core circuit" ;;
         analysis | analysis/solver) echo "$engine" ;;
         toolkit) echo "platform core toolkit" ;;
-        circuit/ui | analysis/ui | plot | files | shell) echo "$lower $features" ;;
+        program | toolbar | editor | plot | files | analysis_views | shell) program_allowed "$1" ;;
         app) echo "$lower $features platform/sdl app" ;;
         web) echo "$lower $features platform/web web" ;;
         cli) echo "$lower $features cli" ;;

@@ -3,7 +3,7 @@
 #include "analysis/landmarks.h"
 #include "analysis/solver/quantity_solve.h"
 #include "analysis/solver/sweep_solver.h"
-#include "analysis/ui/landmark_lines.h"
+#include "analysis_views/landmark_lines.h"
 #include "cli/commands.h"
 #include "cli/landmarks_json.h"
 #include "cli/program_messages.h"

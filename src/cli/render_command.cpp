@@ -1,15 +1,15 @@
 #include <filesystem>
 
-#include "analysis/ui/analysis_command.h"
+#include "analysis/analysis_setup.h"
+#include "analysis_views/analysis_command.h"
 #include "cli/commands.h"
 #include "cli/program_messages.h"
+#include "core/text_entries.h"
 #include "files/atomic_file.h"
-#include "analysis/analysis_setup.h"
 #include "platform/headless_backend.h"
 #include "platform/png_writer.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
-#include "core/text_entries.h"
 
 namespace tirenka::cli {
 
@@ -22,7 +22,7 @@ void drawLoadedScreen(Context& ctx, const BatchCircuit& batch, const std::string
     ctx.settings = batch.settings;
     ctx.state.fileName = std::filesystem::path(path).stem().string();
     numberCircuitNodes(ctx.circuit, ctx.state);
-    drawMainScreen(ctx, PairsShown::AsSettings);
+    drawMainScreen(ctx);
 }
 
 }  // namespace

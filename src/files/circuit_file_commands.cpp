@@ -1,35 +1,27 @@
 #include "files/circuit_file_commands.h"
 
-#include "analysis/ui/node_following.h"
+#include "core/text_entries.h"
 #include "files/file_command_texts.h"
 #include "files/load_messages.h"
 #include "files/save_target.h"
 #include "platform/directory_listing.h"
-#include "core/text_entries.h"
-#include "shell/setting_pairs.h"
+#include "program/node_following.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
-#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
 namespace {
 
-// The reader's questions answered with the toolbar's handlers and the invalid-data dialog.
-class InteractiveReadHost : public CircuitReadHost {
+// The reader's choices made in the settings, drawn with the whole screen after the load;
+// invalid data answered with the dialog.
+class InteractiveReadHost : public SettingsReadHost {
 public:
-    explicit InteractiveReadHost(Context& ctx) : ctx_(ctx) {}
+    explicit InteractiveReadHost(Context& ctx) : SettingsReadHost(ctx.settings, ctx.state), ctx_(ctx) {}
 
-    void selectFrequencyUnit(FrequencyUnit unit) override {
-        chooseSide(ctx_, unit == FrequencyUnit::hertz ? Control::Hertz : Control::Radians);
-    }
-    void selectModuleUnit(ModuleUnit unit) override {
-        chooseSide(ctx_, unit == ModuleUnit::decibel ? Control::Decibel : Control::Volt);
-    }
-    void selectFrequencyAxis(AxisScale axis) override {
-        chooseSide(ctx_, axis == AxisScale::logarithmic ? Control::Logarithmic : Control::Linear);
-    }
     InvalidDataChoice onInvalidData(const InvalidDataReport& report) override {
         std::string title = messageText(ctx_, messageEntry::InvalidData) + " : " + report.token;
         std::string script =
@@ -78,7 +70,8 @@ LoadOutcome loadNamedCircuit(Context& ctx, const std::string& name) {
 }
 
 void saveCircuitFile(Context& ctx, SavedFile kind) {
-    renumberNodes(ctx);  // the file keeps the analysis node where the user sees it
+    // The file keeps the analysis node where the user sees it.
+    showAnalysisNodeChange(ctx, renumberNodes(ctx).node);
     Graphics& g = ctx.gfx;
     Language lang = ctx.settings.language;
     std::string& name = ctx.state.fileName;

@@ -4,7 +4,7 @@
 
 #include "files/circuit_file_save.h"
 #include "files/circuit_reader.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

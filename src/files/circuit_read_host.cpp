@@ -1,6 +1,6 @@
 #include "files/circuit_read_host.h"
 
-#include "shell/setting_choices.h"
+#include "program/setting_choices.h"
 
 namespace tirenka {
 

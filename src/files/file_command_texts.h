@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/context_texts.h"
+#include "program/context_texts.h"
 
 namespace tirenka {
 

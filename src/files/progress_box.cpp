@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/toolbar.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/panels.h"
 #include "toolkit/pen_scope.h"
 

@@ -3,7 +3,7 @@
 // file and the percentage done, over a saved copy of what it covers.
 #include <string>
 
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

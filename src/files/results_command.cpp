@@ -1,17 +1,18 @@
 #include "files/results_command.h"
 
-#include "analysis/ui/analysis_messages.h"
-#include "analysis/ui/node_following.h"
 #include "analysis/netlist.h"
+#include "core/number_format.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "files/file_command_texts.h"
 #include "files/progress_box.h"
 #include "files/results_file.h"
 #include "files/save_target.h"
-#include "core/number_format.h"
-#include "core/text_entries.h"
-#include "core/text_tables.h"
-#include "toolkit/message_box.h"
+#include "plot/analysis_messages.h"
+#include "program/node_following.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog_places.h"
+#include "toolkit/message_box.h"
 
 namespace tirenka {
 
@@ -52,7 +53,7 @@ std::string resultsSizeQuestion(const Context& ctx) {
 }
 
 void saveResultsFile(Context& ctx) {
-    renumberNodes(ctx);  // the table is of the node the user sees
+    showAnalysisNodeChange(ctx, renumberNodes(ctx).node);  // the table is of the node the user sees
     // A table of nothing but zeros is no result: say why before a file is named.
     if (ctx.settings.quantity != PlotQuantity::impedance && !hasIndependentSource(buildNetlist(ctx.circuit))) {
         showAnalysisFailure(ctx.gfx, ctx.settings.language, {AnalysisStatus::noSource, {}});

@@ -1,11 +1,11 @@
 #include "files/screen_capture_command.h"
 
+#include "core/text_entries.h"
 #include "files/file_command_texts.h"
 #include "files/progress_box.h"
 #include "files/save_target.h"
 #include "files/screen_bitmap.h"
-#include "core/text_entries.h"
-#include "shell/toolbar.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/message_box.h"
 
 namespace tirenka {

@@ -4,7 +4,7 @@
 
 #include "analysis/point_analysis.h"
 #include "core/number_format.h"
-#include "analysis/ui/analysis_messages.h"
+#include "plot/analysis_messages.h"
 #include "plot/plot_layout.h"
 
 namespace tirenka {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/sweep_producer.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -6,7 +6,7 @@
 
 #include "analysis/landmarks.h"
 #include "plot/plot_layout.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

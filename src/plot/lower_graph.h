@@ -3,8 +3,8 @@
 // swept columns once the sweep has them all, since its scale follows their values.
 #include <vector>
 
-#include "shell/context.h"
 #include "plot/plot_layout.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The vertical cursor line that follows the pointer over the columns of the plot, and the
 // readout it gives on a press.
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -6,7 +6,7 @@
 
 #include "plot/plot_layout.h"
 #include "plot/plot_marks.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -2,8 +2,8 @@
 // The readout box: frequency, module and phase of one column of the sweep table.
 #include <string>
 
-#include "plot/sweep_columns.h"
-#include "shell/context.h"
+#include "program/context.h"
+#include "program/sweep_columns.h"
 
 namespace tirenka {
 

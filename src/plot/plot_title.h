@@ -1,6 +1,6 @@
 #pragma once
 // The plot's title line: the circuit's name below the gain graph.
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -2,15 +2,16 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/solver/quantity_solve.h"
-#include "analysis/ui/analysis_messages.h"
-#include "analysis/ui/analysis_preparation.h"
-#include "analysis/ui/node_following.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "plot/analyse_point.h"
+#include "plot/analysis_messages.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_readout.h"
+#include "program/analysis_preparation.h"
+#include "program/node_following.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 
@@ -35,7 +36,7 @@ bool nodesReady(Context& ctx, const PlotAttendance& attendance) {
                     text(TextTableId::Message, messageEntry::PreProcessing, ctx.settings.language));
         const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
         closeWaitBox(ctx.gfx);
-        followAnalysisNode(ctx, numbering);
+        showAnalysisNodeChange(ctx, followAnalysisNode(ctx, numbering));
     }
     if (!ctx.state.tooManyNodes) return true;
     tell(attendance.tooManyNodes);
@@ -76,7 +77,7 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
         return false;
     }
     if (!nodesReady(ctx, attendance)) return false;
-    prepareNetlist(ctx);
+    showAnalysisNodeChange(ctx, prepareNetlist(ctx));
     if (!referenceUsable(QuantityChoice::of(ctx.settings), ctx.analysis.netlist.nodeCount)) {
         tell(attendance.invalidData);
         return false;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "analysis/analysis_outcome.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "shell/context_texts.h"
-#include "shell/main_screen.h"
-#include "shell/program_start.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
-#include "shell/toolbar.h"
-#include "shell/toolbar_spinners.h"
+#include "program/context_texts.h"
+#include "shell/main_screen.h"
+#include "shell/program_start.h"
+#include "toolbar/toolbar.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
-#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -24,8 +24,8 @@ void restart(Context& ctx) {
     // The editor takes the work area before it is drawn, so a plot shown before is cleared.
     ctx.state.editorMode = true;
     ctx.state.resultsValid = false;
-    drawMainScreen(ctx);
-    resetAnalysisNode(ctx);
+    startMainScreen(ctx);
+    showAnalysisNodeChange(ctx, resetAnalysisNode(ctx.settings));
 }
 
 }  // namespace

@@ -3,22 +3,22 @@
 #include <string>
 
 #include "analysis/analysis_setup.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
+#include "editor/edit_history.h"
 #include "files/circuit_file_commands.h"
 #include "files/screen_capture_command.h"
 #include "plot/plot_title.h"
-#include "analysis/ui/node_following.h"
-#include "circuit/ui/edit_history.h"
-#include "shell/context_texts.h"
+#include "program/context_texts.h"
+#include "program/node_following.h"
 #include "shell/exit_dialog.h"
 #include "shell/main_screen.h"
-#include "core/text_entries.h"
-#include "core/text_tables.h"
-#include "shell/toolbar.h"
-#include "shell/toolbar_spinners.h"
+#include "toolbar/toolbar.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
-#include "toolkit/dialog_places.h"
 
 namespace tirenka {
 
@@ -50,7 +50,7 @@ void afterLoad(Context& ctx, LoadOutcome outcome) {
     ctx.settings.editAction = start.editAction;
     ctx.editor.viewOriginX = ctx.editor.viewOriginY = 64;
     ctx.state.editorMode = true;
-    drawMainScreen(ctx, PairsShown::AsSettings);
+    drawMainScreen(ctx);
 }
 
 namespace {

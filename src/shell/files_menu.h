@@ -1,6 +1,6 @@
 #pragma once
 #include "files/circuit_reader.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

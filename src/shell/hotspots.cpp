@@ -1,7 +1,7 @@
 #include "shell/hotspots.h"
 
-#include "circuit/ui/edit_history.h"
-#include "circuit/ui/editor_pointer.h"
+#include "editor/edit_history.h"
+#include "editor/editor_pointer.h"
 #include "plot/plot_cursor.h"
 #include "shell/exit_request.h"
 
@@ -11,7 +11,8 @@ namespace {
 
 Dispatch buildMainDispatch() {
     Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit};
-    for (const ToolbarControl& c : toolbarControls()) d.hotspots[static_cast<size_t>(index(c.id))] = {c.area, c.press};
+    for (const ToolbarControl& c : toolbarControls())
+        d.hotspots[static_cast<size_t>(index(c.id))] = {c.area, controlBinding(c.id).press};
     return d;
 }
 

@@ -2,7 +2,7 @@
 // The mouse-sensitive rectangles of the main screen and what a press inside runs.
 #include <array>
 
-#include "shell/toolbar.h"
+#include "shell/control_bindings.h"
 
 namespace tirenka {
 

@@ -1,6 +1,6 @@
 #include "shell/main_loop.h"
 
-#include "circuit/ui/placing_outline.h"
+#include "editor/placing_outline.h"
 #include "shell/window_title.h"
 
 namespace tirenka {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/context.h"
+#include "program/context.h"
 #include "shell/hotspots.h"
 
 namespace tirenka {

@@ -1,8 +1,9 @@
 #include "shell/main_screen.h"
 
-#include "circuit/ui/schematic_drawing.h"
-#include "shell/setting_pairs.h"
-#include "shell/toolbar.h"
+#include "editor/schematic_drawing.h"
+#include "shell/control_bindings.h"
+#include "toolbar/setting_pairs.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/panels.h"
 #include "toolkit/pen_scope.h"
 
@@ -27,19 +28,24 @@ void drawControls(Context& ctx) {
     ctx.gfx.captionColour = colour::Black;
     for (const ToolbarControl& c : toolbarControls()) {
         if (c.face == Face::Caption) drawCaptionControl(ctx, c.id, false);
-        if (c.face == Face::Drawn) c.draw(ctx);
+        if (c.face == Face::Drawn) controlBinding(c.id).draw(ctx);
     }
 }
 
 }  // namespace
 
-void drawMainScreen(Context& ctx, PairsShown pairs) {
+void drawMainScreen(Context& ctx) {
     drawCreditsStrip(ctx);
     drawFrame(ctx.gfx, 0, 0, 639, 437, 3);
     drawPanels(ctx);
     drawControls(ctx);
-    pairs == PairsShown::StartValues ? startSettingPairs(ctx) : showSettingPairs(ctx);
+    showSettingPairs(ctx);
     redrawSchematic(ctx);
+}
+
+void startMainScreen(Context& ctx) {
+    chooseStartSides(ctx.settings);
+    drawMainScreen(ctx);
 }
 
 }  // namespace tirenka

@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "analysis/ui/node_following.h"
-#include "circuit/ui/edit_history.h"
+#include "editor/edit_history.h"
+#include "program/node_following.h"
 
 namespace tirenka {
 

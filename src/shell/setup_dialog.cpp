@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "analysis/ui/analysis_command.h"
-#include "circuit/ui/schematic_drawing.h"
-#include "shell/context_texts.h"
-#include "shell/main_screen.h"
+#include "analysis_views/analysis_command.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
-#include "shell/toolbar.h"
-#include "shell/toolbar_spinners.h"
+#include "editor/schematic_drawing.h"
+#include "program/context_texts.h"
+#include "shell/main_screen.h"
+#include "toolbar/toolbar.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog.h"
-#include "toolkit/panels.h"
 #include "toolkit/dialog_places.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 
@@ -36,7 +36,7 @@ void chooseLanguage(Context& ctx) {
     const uint8_t choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, saved, true);
     for (Language language : {Language::Portuguese, Language::English})
         if (choice == static_cast<int>(language)) ctx.settings.language = language;
-    drawMainScreen(ctx);
+    startMainScreen(ctx);
 }
 
 }  // namespace

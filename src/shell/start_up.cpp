@@ -1,15 +1,15 @@
 #include "shell/start_up.h"
 
 #include "core/codepage860.h"
+#include "core/text_entries.h"
+#include "core/text_tables.h"
 #include "files/file_command_texts.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
-#include "core/text_entries.h"
-#include "core/text_tables.h"
 #include "shell/title_screen.h"
-#include "shell/toolbar_spinners.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/file_selector.h"
 
 namespace tirenka {
@@ -48,8 +48,8 @@ int startUp(Context& ctx, const std::vector<std::string>& arguments, std::FILE* 
     showTitleScreen(ctx);
     // A close asked for on the title screen ends the program: nothing can be unsaved yet.
     if (!ctx.gfx.backend().closeRequested()) {
-        drawMainScreen(ctx);
-        resetAnalysisNode(ctx);
+        startMainScreen(ctx);
+        showAnalysisNodeChange(ctx, resetAnalysisNode(ctx.settings));
         if (startFolderGone()) reportDeletedStartFolder(ctx);
         if (commandLine->circuitPath) openCircuitFromCommandLine(ctx, *commandLine->circuitPath);
         runMainLoop(ctx);

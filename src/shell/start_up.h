@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka {
 

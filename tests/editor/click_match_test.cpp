@@ -1,4 +1,4 @@
-#include "circuit/ui/click_match.h"
+#include "editor/click_match.h"
 
 #include <gtest/gtest.h>
 

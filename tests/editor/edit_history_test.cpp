@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "circuit/ui/edit_history.h"
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/edit_history.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "support/golden.h"
 #include "toolkit/message_box.h"

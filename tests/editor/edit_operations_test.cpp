@@ -1,4 +1,4 @@
-#include "circuit/ui/edit_operations.h"
+#include "editor/edit_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "circuit/ui/edit_tracking.h"
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/edit_tracking.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "toolkit/panels.h"
 

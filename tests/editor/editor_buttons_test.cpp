@@ -1,13 +1,13 @@
-#include "circuit/ui/editor_buttons.h"
+#include "editor/editor_buttons.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-#include "circuit/ui/edit_operations.h"
-#include "circuit/ui/icon_drawing.h"
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/edit_operations.h"
+#include "editor/icon_drawing.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "support/golden.h"
 #include "toolkit/panels.h"

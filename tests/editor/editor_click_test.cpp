@@ -1,12 +1,12 @@
 // Clicks in the work area and on the placement buttons, through the main loop.
 #include <gtest/gtest.h>
 
-#include "circuit/ui/editor_buttons.h"
-#include "circuit/ui/editor_pointer.h"
-#include "circuit/ui/grid_view.h"
-#include "circuit/ui/schematic_drawing.h"
-#include "toolkit/message_box.h"
+#include "editor/editor_buttons.h"
+#include "editor/editor_pointer.h"
+#include "editor/grid_view.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
+#include "toolkit/message_box.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "circuit/element_library.h"
-#include "circuit/ui/grid_view.h"
-#include "circuit/ui/properties_dialog.h"
+#include "editor/grid_view.h"
+#include "editor/properties_dialog.h"
 #include "shell/main_loop.h"
 #include "support/rig.h"
 #include "support/ui/dialog_driver.h"

@@ -1,11 +1,11 @@
-#include "circuit/ui/element_palette.h"
+#include "editor/element_palette.h"
 
 #include <gtest/gtest.h>
 
-#include "circuit/ui/editor_buttons.h"
-#include "circuit/ui/schematic_drawing.h"
-#include "editor_fixture.h"
 #include "core/codepage860.h"
+#include "editor/editor_buttons.h"
+#include "editor/schematic_drawing.h"
+#include "editor_fixture.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {

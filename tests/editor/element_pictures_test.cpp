@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "circuit/ui/editor_pointer.h"
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/editor_pointer.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "support/golden.h"
 

@@ -1,4 +1,4 @@
-#include "circuit/ui/grid_view.h"
+#include "editor/grid_view.h"
 
 #include <gtest/gtest.h>
 

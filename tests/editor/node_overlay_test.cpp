@@ -1,10 +1,10 @@
-#include "circuit/ui/node_overlay.h"
+#include "editor/node_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 #include "support/golden.h"
 #include "toolkit/panels.h"

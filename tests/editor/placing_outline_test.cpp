@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/schematic_drawing.h"
 #include "editor_fixture.h"
 
 namespace tirenka {

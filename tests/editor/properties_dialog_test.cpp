@@ -1,4 +1,4 @@
-#include "circuit/ui/properties_dialog.h"
+#include "editor/properties_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "circuit/ui/schematic_drawing.h"
-#include "editor_fixture.h"
 #include "core/codepage860.h"
+#include "editor/schematic_drawing.h"
+#include "editor_fixture.h"
 #include "support/golden.h"
 #include "toolkit/panels.h"
 

@@ -1,11 +1,11 @@
-#include "circuit/ui/schematic_drawing.h"
+#include "editor/schematic_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-#include "circuit/ui/element_label.h"
+#include "editor/element_label.h"
 #include "editor_fixture.h"
 #include "toolkit/panels.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis_views/analysis_dialog.h"
 #include "circuit/element_library.h"
-#include "analysis/ui/analysis_dialog.h"
 #include "files/circuit_file_commands.h"
 #include "files/file_bytes.h"
 #include "files/results_command.h"

@@ -16,7 +16,7 @@
 
 #include "platform/headless_backend.h"
 #include "shell/start_up.h"
-#include "shell/toolbar.h"
+#include "toolbar/toolbar.h"
 
 namespace tirenka {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "plot/plot_axes.h"
 #include "plot/plot_colours.h"
-#include "plot/plot_fixture.h"
+#include "support/ui/plot_fixture.h"
 
 namespace tirenka {
 namespace {

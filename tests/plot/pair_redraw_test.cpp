@@ -6,14 +6,15 @@
 #include <map>
 
 #include "analysis/point_analysis.h"
-#include "analysis/ui/analysis_command.h"
+#include "analysis_views/analysis_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_layout.h"
-#include "plot/plot_fixture.h"
-#include "shell/toolbar.h"
+#include "shell/control_bindings.h"
 #include "support/ui/dialog_driver.h"
+#include "support/ui/plot_fixture.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/dialog_fixture.h"
 
 namespace tirenka {
@@ -32,7 +33,7 @@ std::vector<uint8_t> workArea(const Rig& rig) {
     return all;
 }
 
-void press(Rig& rig, Control c) { toolbarControl(c).press(rig.ctx); }
+void press(Rig& rig, Control c) { controlBinding(c).press(rig.ctx); }
 
 // The columns a sweep at resolution 10 visits.
 std::vector<int> sweepColumns() {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "plot/plot_fixture.h"
-#include "plot/plot_grid.h"
-#include "toolkit/panels.h"
 #include "plot/plot_colours.h"
+#include "plot/plot_grid.h"
+#include "support/ui/plot_fixture.h"
+#include "toolkit/panels.h"
 
 namespace tirenka {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "analysis/ui/analysis_command.h"
+#include "analysis_views/analysis_command.h"
 #include "plot/plot_cursor.h"
-#include "plot/plot_fixture.h"
 #include "support/golden.h"
+#include "support/ui/plot_fixture.h"
 
 namespace tirenka {
 namespace {

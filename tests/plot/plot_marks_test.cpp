@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "analysis/decibels.h"
-#include "analysis/ui/analysis_command.h"
+#include "analysis_views/analysis_command.h"
 #include "plot/label_rows.h"
 #include "plot/plot_colours.h"
-#include "plot/plot_fixture.h"
+#include "support/ui/plot_fixture.h"
 
 namespace tirenka {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "analysis/ui/analysis_command.h"
-#include "plot/plot_fixture.h"
+#include "analysis_views/analysis_command.h"
 #include "shell/files_menu.h"
 #include "support/ui/dialog_driver.h"
+#include "support/ui/plot_fixture.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/file_dialog.h"
 

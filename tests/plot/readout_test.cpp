@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/ui/analysis_command.h"
 #include "analysis/point_analysis.h"
+#include "analysis_views/analysis_command.h"
 #include "core/codepage860.h"
 #include "plot/analyse_point.h"
+#include "plot/plot_colours.h"
 #include "plot/plot_cursor.h"
-#include "plot/plot_fixture.h"
+#include "shell/control_bindings.h"
 #include "shell/main_loop.h"
-#include "shell/toolbar.h"
 #include "support/ui/dialog_driver.h"
+#include "support/ui/plot_fixture.h"
+#include "toolbar/toolbar.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
-#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {
@@ -170,7 +171,7 @@ TEST(PlotCursor, AColumnSolvedAtAnotherFrequencyIsSolvedAgain) {
     PlottedRig rig;
     rig.pointerAt(200, 300);
     const double inHertz = rig.ctx.plot.columns[200].module;
-    toolbarControl(Control::Radians).press(rig.ctx);  // the plot is drawn again in rad/s
+    controlBinding(Control::Radians).press(rig.ctx);  // the plot is drawn again in rad/s
     rig.pointerAt(200, 300);
     const SweepColumn& column = rig.ctx.plot.columns[200];
     EXPECT_EQ(column.frequency, plotColumnFrequency(rig.ctx.settings, 200));

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "analysis/ui/analysis_command.h"
+#include "analysis_views/analysis_command.h"
 #include "core/codepage860.h"
-#include "plot/plot_fixture.h"
+#include "plot/plot_colours.h"
 #include "plot/plot_layout.h"
 #include "support/ui/dialog_driver.h"
+#include "support/ui/plot_fixture.h"
 #include "toolkit/dialog_fixture.h"
 #include "toolkit/panels.h"
-#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {

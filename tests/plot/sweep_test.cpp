@@ -5,13 +5,13 @@
 #include <functional>
 #include <map>
 
-#include "analysis/ui/analysis_command.h"
 #include "analysis/decibels.h"
-#include "plot/plot_fixture.h"
+#include "analysis_views/analysis_command.h"
+#include "plot/plot_colours.h"
 #include "plot/plot_layout.h"
 #include "shell/main_loop.h"
+#include "support/ui/plot_fixture.h"
 #include "toolkit/panels.h"
-#include "plot/plot_colours.h"
 
 namespace tirenka {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/ui/analysis_command.h"
-#include "circuit/ui/element_palette.h"
+#include "analysis_views/analysis_command.h"
+#include "editor/element_palette.h"
 #include "shell/exit_dialog.h"
 #include "shell/files_menu.h"
 #include "shell/main_screen.h"
@@ -38,7 +38,7 @@ struct Case {
 Outcome run(const Case& c, const std::function<void(Rig&)>& leave) {
     Rig rig;
     initialiseProgramState(rig.ctx);
-    drawMainScreen(rig.ctx);
+    startMainScreen(rig.ctx);
     c.before(rig);
     leave(rig);
     c.open(rig.ctx);

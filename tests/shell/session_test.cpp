@@ -7,8 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "circuit/ui/grid_view.h"
-#include "circuit/ui/properties_dialog.h"
+#include "editor/grid_view.h"
+#include "editor/properties_dialog.h"
 #include "platform/headless_backend.h"
 #include "shell/files_menu.h"
 #include "shell/start_up.h"

@@ -11,11 +11,12 @@
 #include "shell/main_screen.h"
 #include "shell/program_start.h"
 #include "shell/setup_dialog.h"
-#include "shell/setting_pairs.h"
-#include "shell/toolbar_spinners.h"
 #include "support/golden.h"
 #include "support/rig.h"
 #include "support/ui/dialog_driver.h"
+#include "toolbar/setting_pairs.h"
+#include "toolbar/toolbar_spinners.h"
+#include "toolbar/toolbar_spinners.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panels.h"
@@ -34,8 +35,8 @@ void clickOutside(Rig& rig) {
 struct ShellRig : Rig {
     ShellRig() {
         initialiseProgramState(ctx);
-        drawMainScreen(ctx);
-        resetAnalysisNode(ctx);
+        startMainScreen(ctx);
+        showAnalysisNodeChange(ctx, resetAnalysisNode(ctx.settings));
     }
     void addResistor() {
         Element r = newElement(1);
@@ -44,7 +45,7 @@ struct ShellRig : Rig {
     }
     void chooseOtherValues() {
         for (Control c : {Control::Shift, Control::Delete, Control::Radians, Control::Volt, Control::Linear})
-            chooseSide(ctx, c);
+            chooseSide(ctx.settings, c);
     }
     void expectStartValues() {
         const Settings& s = ctx.settings;
@@ -60,7 +61,7 @@ TEST(MainScreen, GoldenInEnglishAndPortuguese) {
     ShellRig rig;
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_en"));
     rig.ctx.settings.language = Language::Portuguese;
-    drawMainScreen(rig.ctx);
+    startMainScreen(rig.ctx);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "shell/main_screen_pt"));
 }
 

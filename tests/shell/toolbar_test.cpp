@@ -1,13 +1,15 @@
-#include "shell/toolbar.h"
+#include "toolbar/toolbar.h"
 
 #include <gtest/gtest.h>
 
+#include "editor/placement_controls.h"
+#include "shell/control_bindings.h"
+#include "shell/spinner_commands.h"
 #include "support/golden.h"
 #include "support/rig.h"
 #include "support/ui/dialog_driver.h"
-#include "circuit/ui/placement_controls.h"
-#include "shell/setting_pairs.h"
-#include "shell/toolbar_spinners.h"
+#include "toolbar/setting_pairs.h"
+#include "toolbar/toolbar_spinners.h"
 
 namespace tirenka {
 namespace {
@@ -16,8 +18,8 @@ using test::Rig;
 
 bool pressedAt(const Rig& rig, int x, int y) { return rig.screen.pixel(x, y) == 8; }  // sunken top-left edge
 
-// What a press on the control runs, as the main loop finds it in the table.
-void press(Rig& rig, Control c) { toolbarControl(c).press(rig.ctx); }
+// What a press on the control runs, as the main loop finds it bound.
+void press(Rig& rig, Control c) { controlBinding(c).press(rig.ctx); }
 
 TEST(TogglePairs, EachHandlerSetsItsValueAndPressesItsButton) {
     struct Case {
@@ -84,7 +86,7 @@ TEST(TogglePairs, StartValuesAreSetWithoutCarryingTheGains) {
     s.moduleUnit = ModuleUnit::volt;
     s.upperGain = 2;
     s.lowerGain = 0;
-    startSettingPairs(rig.ctx);
+    chooseStartSides(s);
     EXPECT_EQ(s.moduleUnit, ModuleUnit::decibel);
     EXPECT_EQ(s.upperGain, 2);
     EXPECT_EQ(s.lowerGain, 0);
@@ -115,13 +117,13 @@ TEST(WireMode, ButtonFollowsTheModeWithoutWaitingForRelease) {
 TEST(AnalysisNode, AnEditResetsItToOneWithANoticeOnlyWhenItMoves) {
     Rig rig;
     rig.ctx.settings.analysisNode = 1;
-    resetAnalysisNode(rig.ctx);
+    showAnalysisNodeChange(rig.ctx, resetAnalysisNode(rig.ctx.settings));
     EXPECT_EQ(rig.backend.beeps(), 0);
     EXPECT_EQ(rig.backend.polls(), 0);  // no notice waited for a click
 
     rig.ctx.settings.analysisNode = 3;
     test::dismissMessage(rig);
-    resetAnalysisNode(rig.ctx);
+    showAnalysisNodeChange(rig.ctx, resetAnalysisNode(rig.ctx.settings));
     EXPECT_EQ(rig.ctx.settings.analysisNode, 1);
     EXPECT_EQ(rig.backend.beeps(), 1);
 }
@@ -142,12 +144,19 @@ TEST(AnalysisNode, TheSpinnerStepsWithinTheNodesAndInvalidatesOnChange) {
     EXPECT_TRUE(rig.ctx.state.resultsValid);
 }
 
-TEST(Resolution, ShowingItInvalidatesTheResults) {
+// Drawing the spinner (the whole screen drawn again, say) keeps the results; a press on it
+// puts them out of date.
+TEST(Resolution, DrawingKeepsTheResultsAndAPressInvalidatesThem) {
     Rig rig;
     rig.ctx.state.resultsValid = true;
     showResolution(rig.ctx, SpinnerMode::Draw);
-    EXPECT_FALSE(rig.ctx.state.resultsValid);
+    EXPECT_TRUE(rig.ctx.state.resultsValid);
     EXPECT_EQ(rig.ctx.settings.resolution, 10);
+    rig.ctx.pointer.x = 185;  // over ">"
+    rig.backend.idle();
+    press(rig, Control::Resolution);
+    EXPECT_FALSE(rig.ctx.state.resultsValid);
+    EXPECT_EQ(rig.ctx.settings.resolution, 11);
 }
 
 // A file may hold a node or resolution far outside its range; the toolbar stays whole.

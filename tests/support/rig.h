@@ -1,7 +1,7 @@
 #pragma once
 // A whole program context over the headless backend, for tests that script input.
 #include "platform/headless_backend.h"
-#include "shell/context.h"
+#include "program/context.h"
 
 namespace tirenka::test {
 

@@ -1,0 +1,35 @@
+#pragma once
+// The response plot's state: its flags, the computed points and the cursor line.
+// Member initialisers are the start values.
+#include <optional>
+#include <string>
+
+#include "analysis/landmarks.h"
+#include "platform/painter.h"
+#include "program/sweep_columns.h"
+
+namespace tirenka {
+
+// The screen under one stretch of the cursor line, put back when the cursor moves.
+struct SavedColumn {
+    int x = 0;
+    int y = 0;  // top row
+    platform::SavedImage image;
+};
+
+struct PlotCursor {
+    int column = 0;  // cx: the column the cursor was last drawn at; 0 before the first
+    SavedColumn gain;
+    SavedColumn phase;  // empty when the phase graph was not shown
+};
+
+struct PlotState {
+    bool plotCursorAbsent = true;
+    bool sweepComplete = true;  // the last sweep that reached its end was not stopped by the user
+    SweepColumns columns;
+    PlotCursor cursor;
+    std::optional<Landmarks> landmarks;  // of the last plot, for its redraws from the table
+    std::string title;                   // the circuit's name as the plot shows it
+};
+
+}  // namespace tirenka
