@@ -27,7 +27,7 @@ ScreenPoint corner(Control id) {
 
 void drawOrientationButtons(Context& ctx, bool twoTerminals) {
     Graphics& g = ctx.gfx;
-    EditorState& e = ctx.editor;
+    const EditorState& e = ctx.editor;
     drawCaptionControl(ctx, Control::Reflect, e.placeReflect);
     if (twoTerminals) {
         g.captionColour = colour::White;
@@ -39,8 +39,7 @@ void drawOrientationButtons(Context& ctx, bool twoTerminals) {
         const std::string vertical = controlCaption(ctx, Control::Vertical);
         const std::string horizontal = controlCaption(ctx, Control::Horizontal);
         const ScreenPoint v = corner(Control::Vertical), h = corner(Control::Horizontal);
-        drawTogglePair(g, {vertical, v.x, v.y}, {horizontal, h.x, h.y}, e.placeVertical, e.placeVertical,
-                       e.placeHorizontal);
+        drawTogglePair(g, {vertical, v.x, v.y}, {horizontal, h.x, h.y}, e.placeVertical);
         drawCaptionControl(ctx, Control::Invert, e.placeInvert);
     }
 }
@@ -77,9 +76,8 @@ void drawAnalysisButton(Context& ctx, bool pressed) {
 }
 
 void showCurrentElement(Context& ctx, int type, bool pressed) {
-    EditorState& e = ctx.editor;
+    const EditorState& e = ctx.editor;
     const bool twoTerminals = elementType(type).terminalCount == 2;
-    if (twoTerminals) e.placeInvert = false;
     drawOrientationButtons(ctx, twoTerminals);
     {
         PointerHidden hidden(ctx.gfx);

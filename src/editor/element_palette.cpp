@@ -77,6 +77,8 @@ void openElementPalette(Context& ctx) {
     e.currentType = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Elements), script, saved, false);
     runGroupDialog(ctx);
     if (e.currentType == 0) e.currentType = previousType;
+    // Only an element of more than two terminals can be placed inverted.
+    if (elementType(e.currentType).terminalCount == 2) e.placeInvert = false;
     closeDialog(ctx.gfx, saved);
 
     showCurrentElement(ctx, e.currentType, false);

@@ -24,7 +24,6 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
     platform::Painter& p = ctx.painter;
     g.hidePointer();
     dropCursor(ctx);
-    ctx.state.editorMode = false;
     p.setFillStyle(1, colour::Black);
     p.bar(plot_area::X1, plot_area::Y1, plot_area::X2, plot_area::Y2);
     if (ctx.settings.showPhase)

@@ -85,6 +85,7 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
     if (!ctx.state.resultsValid) ctx.plot.columns.invalidate(65, SweepColumns::Last);
 
     const bool fromTable = ctx.state.resultsValid && ctx.plot.sweepComplete;
+    ctx.state.editorMode = false;  // the work area is the plot's from here on
     PlotPainter painter(ctx);
     painter.begin(fromTable && first == FirstPoint::FromTable);
     limitToToolbar(ctx.gfx);

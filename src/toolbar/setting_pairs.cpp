@@ -78,9 +78,8 @@ void chooseStartSides(Settings& settings) {
 void drawSettingPair(Context& ctx, Control side) {
     const SettingPair& pair = pairOf(side);
     const std::string a = controlCaption(ctx, pair.first), b = controlCaption(ctx, pair.second);
-    bool stateA = false, stateB = false;
     drawTogglePair(ctx.gfx, toggle(toolbarControl(pair.first), a), toggle(toolbarControl(pair.second), b),
-                   side == pair.first, stateA, stateB);
+                   side == pair.first);
 }
 
 void showSettingPairs(Context& ctx) {

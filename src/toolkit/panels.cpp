@@ -72,10 +72,7 @@ void clickCaptionButton(Graphics& g, int x, int y, std::string_view caption) {
     drawCaptionButton(g, x, y, caption, false);
 }
 
-void drawTogglePair(Graphics& g, const ToggleButton& a, const ToggleButton& b, bool choice, bool& stateA,
-                    bool& stateB) {
-    stateA = choice;
-    stateB = !choice;
+void drawTogglePair(Graphics& g, const ToggleButton& a, const ToggleButton& b, bool choice) {
     drawCaptionButton(g, a.x, a.y, a.caption, choice);
     drawCaptionButton(g, b.x, b.y, b.caption, !choice);
 }

@@ -40,8 +40,8 @@ struct ToggleButton {
     int x;
     int y;
 };
-void drawTogglePair(Graphics& g, const ToggleButton& a, const ToggleButton& b, bool choice, bool& stateA,
-                    bool& stateB);
+// `a` pressed when `choice`, else `b`.
+void drawTogglePair(Graphics& g, const ToggleButton& a, const ToggleButton& b, bool choice);
 
 void drawTitledPanel(Graphics& g, int x, int y, int w, int h, int textX, int textY, std::string_view text,
                      int textColour, bool centred);

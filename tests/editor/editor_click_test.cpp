@@ -290,7 +290,7 @@ TEST(PlacementButtons, VerHorAndInvSetTheFlagsOfALargerType) {
 
     ctx.editor.placeInvert = true;
     showCurrentElement(ctx, 1, false);
-    EXPECT_FALSE(ctx.editor.placeInvert) << "a two-terminal type switches Inv off";
+    EXPECT_TRUE(ctx.editor.placeInvert) << "a drawing changes nothing: choosing the type in the palette does";
 }
 
 TEST(PlacementButtons, TheEditorButtonGivesTheWorkAreaBackToTheEditor) {

@@ -54,17 +54,12 @@ TEST(Frame, DepthThreeHasWhiteOutsideTopLeftAndInsideBottomRight) {
                               {635, 100, 0}});
 }
 
-TEST(TogglePair, ChoiceDecidesBothStatesAndWhichButtonIsPressed) {
+TEST(TogglePair, ChoiceDecidesWhichButtonIsPressed) {
     Rig rig;
-    bool a = true, b = true;
-    drawTogglePair(rig.ctx.gfx, {"Vt", 292, 443}, {"dB", 292, 461}, true, a, b);
-    EXPECT_TRUE(a);
-    EXPECT_FALSE(b);
+    drawTogglePair(rig.ctx.gfx, {"Vt", 292, 443}, {"dB", 292, 461}, true);
     EXPECT_EQ(rig.screen.pixel(292, 443), 8);   // A sunken: dark top-left edge
     EXPECT_EQ(rig.screen.pixel(292, 461), 15);  // B raised
-    drawTogglePair(rig.ctx.gfx, {"Vt", 292, 443}, {"dB", 292, 461}, false, a, b);
-    EXPECT_FALSE(a);
-    EXPECT_TRUE(b);
+    drawTogglePair(rig.ctx.gfx, {"Vt", 292, 443}, {"dB", 292, 461}, false);
     EXPECT_EQ(rig.screen.pixel(292, 443), 15);
     EXPECT_EQ(rig.screen.pixel(292, 461), 8);
 }
@@ -103,8 +98,7 @@ TEST(Primitives, GoldenPicture) {
     drawFrame(g, 290, 4, 374, 40, 0);
     drawCaptionButton(g, 10, 60, "Inc", false);
     drawCaptionButton(g, 50, 60, "Inc", true);
-    bool a = false, b = false;
-    drawTogglePair(g, {"Lg", 100, 52}, {"Ln", 100, 70}, true, a, b);
+    drawTogglePair(g, {"Lg", 100, 52}, {"Ln", 100, 70}, true);
     drawTitledPanel(g, 140, 52, 200, 20, 0, 55, "Aten\x87\x84o", 0, true);
     drawFilesButton(g, 360, 52, 24, false);
     drawFilesButton(g, 400, 52, 24, true);
