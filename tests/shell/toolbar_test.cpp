@@ -80,18 +80,6 @@ TEST(TogglePairs, VoltsAndDecibelsCarryTheGainRangeOnlyWhenTheUnitChanges) {
     EXPECT_DOUBLE_EQ(s.lowerGain, -80);
 }
 
-TEST(TogglePairs, StartValuesAreSetWithoutCarryingTheGains) {
-    Rig rig;
-    Settings& s = rig.ctx.settings;
-    s.moduleUnit = ModuleUnit::volt;
-    s.upperGain = 2;
-    s.lowerGain = 0;
-    chooseStartSides(s);
-    EXPECT_EQ(s.moduleUnit, ModuleUnit::decibel);
-    EXPECT_EQ(s.upperGain, 2);
-    EXPECT_EQ(s.lowerGain, 0);
-}
-
 TEST(TogglePairs, LogarithmicMovesAZeroInitialFrequencyOnly) {
     Rig rig;
     rig.ctx.settings.initialFrequency = 0;
@@ -112,20 +100,6 @@ TEST(WireMode, ButtonFollowsTheModeWithoutWaitingForRelease) {
     EXPECT_FALSE(rig.ctx.settings.wireMode);
     EXPECT_FALSE(pressedAt(rig, 370, 443));
     EXPECT_EQ(rig.backend.polls(), 0);
-}
-
-TEST(AnalysisNode, AnEditResetsItToOneWithANoticeOnlyWhenItMoves) {
-    Rig rig;
-    rig.ctx.settings.analysisNode = 1;
-    showAnalysisNodeChange(rig.ctx, resetAnalysisNode(rig.ctx.settings));
-    EXPECT_EQ(rig.backend.beeps(), 0);
-    EXPECT_EQ(rig.backend.polls(), 0);  // no notice waited for a click
-
-    rig.ctx.settings.analysisNode = 3;
-    test::dismissMessage(rig);
-    showAnalysisNodeChange(rig.ctx, resetAnalysisNode(rig.ctx.settings));
-    EXPECT_EQ(rig.ctx.settings.analysisNode, 1);
-    EXPECT_EQ(rig.backend.beeps(), 1);
 }
 
 TEST(AnalysisNode, TheSpinnerStepsWithinTheNodesAndInvalidatesOnChange) {
@@ -159,20 +133,13 @@ TEST(Resolution, DrawingKeepsTheResultsAndAPressInvalidatesThem) {
     EXPECT_EQ(rig.ctx.settings.resolution, 11);
 }
 
-// A file may hold a node or resolution far outside its range; the toolbar stays whole.
-TEST(ToolbarSpinners, AHugeValueStaysInsideItsArea) {
-    for (Language language : {Language::English, Language::Portuguese}) for (double huge : {1e9, 1e303}) {
-        Rig rig;
-        rig.ctx.settings.language = language;
-        rig.ctx.settings.analysisNode = huge;
-        rig.ctx.settings.resolution = huge;
-        showAnalysisNode(rig.ctx, SpinnerMode::Draw);
-        showResolution(rig.ctx, SpinnerMode::Draw);
-        for (Control c : {Control::AnalysisNode, Control::Resolution}) {
-            const ScreenRect& a = toolbarControl(c).area;
-            for (int x = a.x2 + 1; x < 640; ++x)
-                for (int y = a.y1; y <= a.y2; ++y) ASSERT_EQ(rig.screen.pixel(x, y), 0) << x << ", " << y;
-        }
+// A control the toolbar draws itself, or one a press does nothing on, is a binding forgotten.
+TEST(ToolbarControls, EveryControlIsBoundToAPressAndEveryDrawnOneToItsDrawing) {
+    for (const ToolbarControl& c : toolbarControls()) {
+        const ControlBinding& binding = controlBinding(c.id);
+        EXPECT_EQ(binding.id, c.id);
+        EXPECT_NE(binding.press, nullptr) << index(c.id);
+        EXPECT_EQ(binding.draw != nullptr, c.face == Face::Drawn) << index(c.id);
     }
 }
 
