@@ -108,7 +108,7 @@ constexpr std::array<ElementType, ElementTypeCount> Library{{
 // another kind's behaviour.
 constexpr bool everyRowHasItsKind() {
     for (size_t row = 0; row < Library.size(); ++row)
-        if (static_cast<size_t>(Library[row].kind) != row + 1) return false;
+        if (static_cast<size_t>(typeNumber(Library[row].kind)) != row + 1) return false;
     return true;
 }
 static_assert(everyRowHasItsKind(), "row t - 1 of the library must be the type of kind t");

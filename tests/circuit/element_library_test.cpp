@@ -3,11 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
 namespace tirenka {
 namespace {
+
+using enum ElementKind;
+
+// The palette's item codes are type numbers: each names its kind and comes back from
+// it, and no number outside the library names one.
+TEST(ElementLibrary, TypeNumbersNameTheirKindsAndNoOthers) {
+    for (int n = 1; n <= ElementTypeCount; ++n) {
+        const std::optional<ElementKind> kind = kindOfTypeNumber(n);
+        ASSERT_TRUE(kind) << n;
+        EXPECT_EQ(typeNumber(*kind), n);
+        EXPECT_EQ(ElementKinds[static_cast<size_t>(n - 1)], *kind);
+    }
+    EXPECT_EQ(kindOfTypeNumber(1), Resistor);
+    EXPECT_EQ(kindOfTypeNumber(18), Wire);
+    EXPECT_EQ(kindOfTypeNumber(ElementTypeCount), Jump9);
+    // Nor a click outside (0), a group's item (77), or a number whose low byte is a type.
+    for (int n : {0, -1, ElementTypeCount + 1, 77, 257, INT_MIN, INT_MAX}) EXPECT_FALSE(kindOfTypeNumber(n)) << n;
+}
 
 TEST(ElementLibrary, TemplateFieldsKeepTheirPaddingSpaces) {
     struct Case {
