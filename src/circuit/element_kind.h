@@ -42,7 +42,6 @@ enum class ElementKind : uint8_t {
 };
 
 inline constexpr int ElementTypeCount = static_cast<int>(ElementKind::Jump9);
-inline constexpr int WireType = static_cast<int>(ElementKind::Wire);  // what wire mode places
 
 // The type number of a kind: its row of the library counted from 1, and its item code in
 // the element palette.
