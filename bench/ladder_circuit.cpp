@@ -36,7 +36,7 @@ std::vector<Part> ladderParts(int nodes) {
     return parts;
 }
 
-ComponentKind kindOf(char code) { return *componentKind(elementKind(*findTypeByCode(code))); }
+ComponentKind kindOf(char code) { return *componentKind(*findTypeByCode(code)); }
 
 NetEntry entry(const Part& part) {
     NetEntry e;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int Nodes = 38;
 
-void add(Circuit& circuit, int type, GridPos t1, GridPos t2, const std::string& value) {
-    Element e = newElement(type);
+void add(Circuit& circuit, ElementKind kind, GridPos t1, GridPos t2, const std::string& value) {
+    Element e = newElement(kind);
     e.terminals = {t1, t2, t1, t2};
     if (!value.empty()) e.params[0] = value;
     circuit.append(e);
@@ -27,7 +27,7 @@ void add(Circuit& circuit, int type, GridPos t1, GridPos t2, const std::string& 
 // A source into a ladder of 37 RC sections along row 5; every capacitor to ground on
 // row 3. The far end is the analysis node.
 void drawLadder(Context& ctx) {
-    constexpr int Resistor = 1, Capacitor = 3, VoltageSource = 11, Ground = 17;
+    using enum ElementKind;
     add(ctx.circuit, VoltageSource, makeGridPos(1, 5), makeGridPos(1, 3), "1");
     add(ctx.circuit, Ground, makeGridPos(1, 2), makeGridPos(1, 3), "");
     for (int k = 1; k < Nodes; ++k) {

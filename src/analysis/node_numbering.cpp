@@ -60,7 +60,7 @@ bool isZeroValued(const Element& e) { return textToReal(e.params[0]).value == 0;
 void joinElement(Nets& nets, const Element& e, size_t i) {
     const auto id = [&](int k) { return nets.id(i, k); };
     using enum ElementKind;
-    switch (elementKind(e.type)) {
+    switch (e.type) {
         case Resistor:
         case Inductor:
             if (!isZeroValued(e)) return;

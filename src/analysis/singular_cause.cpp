@@ -76,7 +76,7 @@ Couplings couplingsOf(const NetEntry& e) {
     return {};
 }
 
-int terminalCount(ComponentKind kind) { return elementType(static_cast<int>(kind)).terminalCount; }
+int terminalCount(ComponentKind kind) { return elementType(elementKind(kind)).terminalCount; }
 
 // Vertex 0 is ground, 1..nodeCount the nodes.
 class Vertices {

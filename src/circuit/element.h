@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "circuit/element_kind.h"
+
 namespace tirenka {
 
 // Low byte the column, high byte the row (rows count upward on the screen), so the
@@ -19,8 +21,11 @@ inline constexpr GridPos makeGridPos(int column, int row) {
 inline constexpr size_t ElementNameMax = 5;
 inline constexpr size_t ParamTextMax = 9;
 
+// Made with its kind: there is no element of no type.
 struct Element {
-    uint8_t type = 0;                    // 1..29, the row of the element library
+    explicit Element(ElementKind kind) : type(kind) {}
+
+    ElementKind type;                    // its row of the element library
     std::array<GridPos, 4> terminals{};  // t1..t4
     std::array<int16_t, 4> nodes{};      // node words, filled by node numbering
     std::string name;                    // at most 5 characters, first is the type's code

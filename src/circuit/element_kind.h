@@ -2,6 +2,7 @@
 // What an element type is, for the code that treats the types differently. Such code
 // switches over the kind with every kind listed and no default, so that a type added to
 // the library does not compile until each of those switches says what it does.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -41,7 +42,24 @@ enum class ElementKind : uint8_t {
 };
 
 inline constexpr int ElementTypeCount = static_cast<int>(ElementKind::Jump9);
-inline constexpr int WireType = static_cast<int>(ElementKind::Wire);  // what wire mode places
+
+// The type number of a kind: its row of the library counted from 1, and its item code in
+// the element palette.
+constexpr int typeNumber(ElementKind kind) { return static_cast<int>(kind); }
+
+// The kind a type number names; none for a number out of range, so that no unchecked
+// number becomes a kind.
+constexpr std::optional<ElementKind> kindOfTypeNumber(int number) {
+    if (number < 1 || number > ElementTypeCount) return std::nullopt;
+    return static_cast<ElementKind>(number);
+}
+
+// Every kind in type order, for going through the whole library.
+inline constexpr std::array<ElementKind, ElementTypeCount> ElementKinds = [] {
+    std::array<ElementKind, ElementTypeCount> kinds{};
+    for (int n = 1; n <= ElementTypeCount; ++n) kinds[static_cast<size_t>(n - 1)] = *kindOfTypeNumber(n);
+    return kinds;
+}();
 
 // Components reach the analysis; connections only join nets. The numbering puts every
 // component before every connection.
@@ -76,6 +94,9 @@ constexpr std::optional<ComponentKind> componentKind(ElementKind kind) {
     if (kind > ElementKind::Cccs) return std::nullopt;
     return static_cast<ComponentKind>(kind);
 }
+
+// The element kind of a component kind, which has its type number.
+constexpr ElementKind elementKind(ComponentKind kind) { return static_cast<ElementKind>(kind); }
 
 // The palette lists the basic components itself and the others behind three group items.
 enum class PaletteGroup : uint8_t { Basic, Transistors, Sources, Connections };

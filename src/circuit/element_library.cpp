@@ -108,7 +108,7 @@ constexpr std::array<ElementType, ElementTypeCount> Library{{
 // another kind's behaviour.
 constexpr bool everyRowHasItsKind() {
     for (size_t row = 0; row < Library.size(); ++row)
-        if (static_cast<size_t>(Library[row].kind) != row + 1) return false;
+        if (static_cast<size_t>(typeNumber(Library[row].kind)) != row + 1) return false;
     return true;
 }
 static_assert(everyRowHasItsKind(), "row t - 1 of the library must be the type of kind t");
@@ -132,21 +132,21 @@ TemplateField scanTemplate(std::string_view text, int last) {
 
 }  // namespace
 
-const ElementType& elementType(int type) { return Library.at(static_cast<size_t>(type - 1)); }
+const ElementType& elementType(ElementKind kind) { return Library.at(static_cast<size_t>(typeNumber(kind) - 1)); }
 
-std::string_view elementTypeName(int type, Language language) {
-    const ElementType& row = elementType(type);
+std::string_view elementTypeName(ElementKind kind, Language language) {
+    const ElementType& row = elementType(kind);
     return language == Language::Portuguese ? row.namePt : row.nameEn;
 }
 
-TemplateField parseTemplateField(int type, int field) {
-    if (field < 1 || field > elementType(type).paramCount) return {};
-    return scanTemplate(elementType(type).templateText, field);
+TemplateField parseTemplateField(ElementKind kind, int field) {
+    if (field < 1 || field > elementType(kind).paramCount) return {};
+    return scanTemplate(elementType(kind).templateText, field);
 }
 
-std::optional<int> findTypeByCode(char code) {
-    for (int type = 1; type <= ElementTypeCount; ++type) {
-        if (elementType(type).code == code) return type;
+std::optional<ElementKind> findTypeByCode(char code) {
+    for (ElementKind kind : ElementKinds) {
+        if (elementType(kind).code == code) return kind;
     }
     return std::nullopt;
 }
@@ -162,18 +162,17 @@ bool checkParamText(std::string_view text) {
 
 bool checkSignalTypeText(std::string_view text) { return text == "AC" || text == "ac"; }
 
-bool isSignalTypeField(int type, int field) {
-    return parseTemplateField(type, field).name == SignalTypeFieldName;
+bool isSignalTypeField(ElementKind kind, int field) {
+    return parseTemplateField(kind, field).name == SignalTypeFieldName;
 }
 
-Element newElement(int type) {
-    const ElementType& row = elementType(type);
-    Element element;
-    element.type = static_cast<uint8_t>(type);
+Element newElement(ElementKind kind) {
+    const ElementType& row = elementType(kind);
+    Element element(kind);
     element.name = std::string(1, row.code);
     for (int n = 1; n <= row.paramCount; ++n) {
         element.params[static_cast<size_t>(n - 1)] =
-            parseTemplateField(type, n).defaultText.substr(0, ParamTextMax);
+            parseTemplateField(kind, n).defaultText.substr(0, ParamTextMax);
     }
     return element;
 }

@@ -25,26 +25,23 @@ struct ElementType {
     std::array<uint16_t, 16> icon;  // row i; bit 15 is column 0
 };
 
-const ElementType& elementType(int type);                 // type in 1..ElementTypeCount
-std::string_view elementTypeName(int type, Language language);
-inline ElementKind elementKind(int type) { return elementType(type).kind; }
-inline bool isComponentType(int type) {
-    return type >= 1 && type <= ElementTypeCount && elementType(type).role == ElementRole::Component;
-}
+const ElementType& elementType(ElementKind kind);
+std::string_view elementTypeName(ElementKind kind, Language language);
+inline bool isComponentType(ElementKind kind) { return elementType(kind).role == ElementRole::Component; }
 
 struct TemplateField {
     std::string name;  // keeps its padding spaces
     std::string defaultText;
 };
-TemplateField parseTemplateField(int type, int field);  // field in 1..paramCount
+TemplateField parseTemplateField(ElementKind kind, int field);  // field in 1..paramCount
 
-std::optional<int> findTypeByCode(char code);  // lowest type with that code letter
+std::optional<ElementKind> findTypeByCode(char code);  // lowest type with that code letter
 
-bool checkParamText(std::string_view text);       // an acceptable numeric parameter
-bool checkSignalTypeText(std::string_view text);  // "AC" or "ac"
-bool isSignalTypeField(int type, int field);      // the template field is named "Type"
+bool checkParamText(std::string_view text);           // an acceptable numeric parameter
+bool checkSignalTypeText(std::string_view text);      // "AC" or "ac"
+bool isSignalTypeField(ElementKind kind, int field);  // the template field is named "Type"
 
-Element newElement(int type);            // name = code, params = defaults cut to 9
+Element newElement(ElementKind kind);      // name = code, params = defaults cut to 9
 void completeTerminals(Element& element);  // from t1..tk of its terminal count
 
 }  // namespace tirenka

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t GainBandwidthField = 0;
 constexpr std::size_t OutputResistanceField = 1;
 
-bool isOpAmp(const Element& element) { return elementKind(element.type) == ElementKind::OpAmp; }
+bool isOpAmp(const Element& element) { return element.type == ElementKind::OpAmp; }
 
 }  // namespace
 

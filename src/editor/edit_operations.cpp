@@ -15,9 +15,9 @@ namespace tirenka {
 
 namespace {
 
-int typeToPlace(const Context& ctx, std::optional<int> copy) {
+ElementKind typeToPlace(const Context& ctx, std::optional<int> copy) {
     if (copy) return ctx.circuit.element(*copy).type;
-    return ctx.settings.wireMode ? WireType : ctx.editor.currentType;
+    return ctx.settings.wireMode ? ElementKind::Wire : ctx.editor.currentType;
 }
 
 void invertTerminals(std::array<GridPos, 4>& t) {
@@ -31,7 +31,7 @@ void reflectTerminals(std::array<GridPos, 4>& t) {
 }
 
 Element elementOnClick(const Context& ctx, std::optional<int> copy) {
-    const int type = typeToPlace(ctx, copy);
+    const ElementKind type = typeToPlace(ctx, copy);
     Element element = newElement(type);
     if (copy) {
         const Element& source = ctx.circuit.element(*copy);

@@ -53,9 +53,9 @@ void drawEditorButton(Context& ctx, bool pressed) {
         const ScreenPoint o = corner(Control::EditorButton);
         drawPanel(ctx.gfx, o.x, o.y, o.x + 30, o.y + 24, !pressed);  // wider than its hotspot: three icons
         platform::Painter& p = ctx.gfx.painter();
-        drawIcon(p, o.x - 3 + d, o.y + 19 + d, 1);
-        drawIcon(p, o.x + 6 + d, o.y + 19 + d, 2);
-        drawIcon(p, o.x + 16 + d, o.y + 19 + d, 3);
+        drawIcon(p, o.x - 3 + d, o.y + 19 + d, ElementKind::Resistor);
+        drawIcon(p, o.x + 6 + d, o.y + 19 + d, ElementKind::Inductor);
+        drawIcon(p, o.x + 16 + d, o.y + 19 + d, ElementKind::Capacitor);
     }
     releaseButtons(ctx);
 }
@@ -75,9 +75,9 @@ void drawAnalysisButton(Context& ctx, bool pressed) {
     releaseButtons(ctx);
 }
 
-void showCurrentElement(Context& ctx, int type, bool pressed) {
+void showCurrentElement(Context& ctx, ElementKind kind, bool pressed) {
     const EditorState& e = ctx.editor;
-    const bool twoTerminals = elementType(type).terminalCount == 2;
+    const bool twoTerminals = elementType(kind).terminalCount == 2;
     drawOrientationButtons(ctx, twoTerminals);
     {
         PointerHidden hidden(ctx.gfx);
@@ -85,7 +85,7 @@ void showCurrentElement(Context& ctx, int type, bool pressed) {
         const int d = pressed ? 1 : 0;
         const ScreenRect& a = toolbarControl(Control::CurrentElement).area;
         drawPanel(ctx.gfx, a.x1, a.y1, a.x2, a.y2, !pressed);
-        drawOrientedIcon(ctx.gfx.painter(), e, a.x1 + 4 + d + offset.x, a.y1 + 19 + d + offset.y, type);
+        drawOrientedIcon(ctx.gfx.painter(), e, a.x1 + 4 + d + offset.x, a.y1 + 19 + d + offset.y, kind);
     }
     releaseButtons(ctx);
 }

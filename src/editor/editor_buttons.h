@@ -9,10 +9,10 @@ namespace tirenka {
 void drawEditorButton(Context& ctx, bool pressed);
 void drawAnalysisButton(Context& ctx, bool pressed);
 
-// The current-element button showing type t as a click would place it, and "Ref",
+// The current-element button showing `kind` as a click would place it, and "Ref",
 // "Inv", "Ver", "Hor" in their states. For a two-terminal type "Inv" is switched off and
 // "Ver", "Hor", "Inv" are drawn with light captions: they do nothing then.
-void showCurrentElement(Context& ctx, int type, bool pressed);
+void showCurrentElement(Context& ctx, ElementKind kind, bool pressed);
 
 // As the main screen draws them.
 void drawRaisedEditorButton(Context& ctx);

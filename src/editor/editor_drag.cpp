@@ -140,7 +140,7 @@ void moveBy(Context& ctx, int i, GridShift shift) {
 }
 
 Element wireAt(GridPos p, bool across) {
-    Element wire = newElement(WireType);
+    Element wire = newElement(ElementKind::Wire);
     const GridPos q = gridOffset(p, across ? 1 : 256);
     wire.terminals = {p, q, p, q};
     return wire;

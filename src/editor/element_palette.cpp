@@ -31,35 +31,37 @@ std::string mainScript(const Context& ctx) {
     return script;
 }
 
-// A group's own dialog, over the main one, when its item was chosen.
-void runGroupDialog(Context& ctx) {
-    int& type = ctx.editor.currentType;
+// A group's own dialog, over the main one, when the main one chose its item; the code
+// finally chosen.
+int runGroupDialog(Context& ctx, int code) {
     for (const GroupItem& item : GroupItems) {
-        if (type != item.code) continue;
+        if (code != item.code) continue;
         SavedRegion saved;
-        type = runDialog(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, labelText(ctx, item.title),
+        return runDialog(ctx.gfx, NestedDialogPlace.x, NestedDialogPlace.y, labelText(ctx, item.title),
                          buildGroupList(ctx.settings.language, item.group), saved, true);
-        return;
     }
+    return code;
 }
 
-void appendTypeItem(std::string& script, Language language, int type) {
+void appendTypeItem(std::string& script, Language language, ElementKind kind) {
+    const int code = typeNumber(kind);
     if (!script.empty()) script += "!";
-    script += (type < 10 ? " " : "") + std::to_string(type) + std::string(elementTypeName(type, language));
+    script += (code < 10 ? " " : "") + std::to_string(code) + std::string(elementTypeName(kind, language));
 }
 
 }  // namespace
 
-std::string buildTypeList(Language language, int first, int last) {
+std::string buildTypeList(Language language, ElementKind first, ElementKind last) {
     std::string script;
-    for (int type = first; type <= last; ++type) appendTypeItem(script, language, type);
+    for (ElementKind kind : ElementKinds)
+        if (kind >= first && kind <= last) appendTypeItem(script, language, kind);
     return script;
 }
 
 std::string buildGroupList(Language language, PaletteGroup group) {
     std::string script;
-    for (int type = 1; type <= ElementTypeCount; ++type)
-        if (elementType(type).group == group) appendTypeItem(script, language, type);
+    for (ElementKind kind : ElementKinds)
+        if (elementType(kind).group == group) appendTypeItem(script, language, kind);
     return script;
 }
 
@@ -69,14 +71,15 @@ void openElementPalette(Context& ctx) {
     ctx.settings.wireMode = true;
     toggleWireMode(ctx);
 
-    const int previousType = e.currentType;
     showCurrentElement(ctx, e.currentType, true);
     showCurrentElement(ctx, e.currentType, false);
 
     SavedRegion saved;
-    e.currentType = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Elements), script, saved, false);
-    runGroupDialog(ctx);
-    if (e.currentType == 0) e.currentType = previousType;
+    const int mainCode = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Elements),
+                                   script, saved, false);
+    const int code = runGroupDialog(ctx, mainCode);
+    // A type's item code is its type number; a click outside gives 0, which names none.
+    if (const std::optional<ElementKind> chosen = kindOfTypeNumber(code)) e.currentType = *chosen;
     // Only an element of more than two terminals can be placed inverted.
     if (elementType(e.currentType).terminalCount == 2) e.placeInvert = false;
     closeDialog(ctx.gfx, saved);

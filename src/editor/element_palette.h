@@ -13,9 +13,9 @@ namespace tirenka {
 // keeps the current type.
 void openElementPalette(Context& ctx);
 
-// Dialog items for types a..b: the type number right-aligned in two characters as the
-// code, then the type's name in the language; joined by "!".
-std::string buildTypeList(Language language, int first, int last);
+// Dialog items for the kinds first..last: the type number right-aligned in two characters
+// as the code, then the type's name in the language; joined by "!".
+std::string buildTypeList(Language language, ElementKind first, ElementKind last);
 
 // The same items for the types of one palette group, in type order.
 std::string buildGroupList(Language language, PaletteGroup group);

@@ -9,8 +9,8 @@ constexpr int IconSize = 16;
 constexpr int Black = 0;
 }  // namespace
 
-void paintIcon(platform::Painter& painter, int x, int y, int type, IconOrientation orientation, int colour) {
-    const auto& icon = elementType(type).icon;
+void paintIcon(platform::Painter& painter, int x, int y, ElementKind kind, IconOrientation orientation, int colour) {
+    const auto& icon = elementType(kind).icon;
     for (int r = 0; r < IconSize; ++r) {
         for (int c = 0; c < IconSize; ++c) {
             if (!(icon[static_cast<size_t>(r)] & (0x8000u >> c))) continue;
@@ -24,10 +24,10 @@ void paintIcon(platform::Painter& painter, int x, int y, int type, IconOrientati
     }
 }
 
-void drawIcon(platform::Painter& painter, int x, int y, int type) { paintIcon(painter, x, y, type, {}, Black); }
+void drawIcon(platform::Painter& painter, int x, int y, ElementKind kind) { paintIcon(painter, x, y, kind, {}, Black); }
 
-void drawOrientedIcon(platform::Painter& painter, const EditorState& editor, int x, int y, int type) {
-    paintIcon(painter, x, y, type, {editor.placeVertical, editor.placeReflect, editor.placeInvert}, Black);
+void drawOrientedIcon(platform::Painter& painter, const EditorState& editor, int x, int y, ElementKind kind) {
+    paintIcon(painter, x, y, kind, {editor.placeVertical, editor.placeReflect, editor.placeInvert}, Black);
 }
 
 }  // namespace tirenka

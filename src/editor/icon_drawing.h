@@ -16,12 +16,12 @@ struct IconOrientation {
 
 // Every set pixel of row r and column c, with dr and dc signed by the flips, goes to
 // (x + dc, y - dr) when vertical and to (x + dr, y - dc) otherwise.
-void paintIcon(platform::Painter& painter, int x, int y, int type, IconOrientation orientation, int colour);
+void paintIcon(platform::Painter& painter, int x, int y, ElementKind kind, IconOrientation orientation, int colour);
 
 // Upright and unmirrored, in colour 0.
-void drawIcon(platform::Painter& painter, int x, int y, int type);
+void drawIcon(platform::Painter& painter, int x, int y, ElementKind kind);
 
 // In colour 0 as a click would place it with the current Ver/Hor, Ref and Inv flags.
-void drawOrientedIcon(platform::Painter& painter, const EditorState& editor, int x, int y, int type);
+void drawOrientedIcon(platform::Painter& painter, const EditorState& editor, int x, int y, ElementKind kind);
 
 }  // namespace tirenka

@@ -36,19 +36,18 @@ void drawOutline(Context& ctx, const Element& element) {
     const Box box = screenBox(ctx.editor, element);
     o.under = ctx.gfx.painter().getImage(box.low.x, box.low.y, box.high.x, box.high.y);
     o.corner = box.low;
-    o.element = element;
+    o.drawn = element;
     drawElementShape(ctx, element, schematic::CursorColour);
     o.screenVersion = ctx.screen.version();
-    o.shown = true;
 }
 
 }  // namespace
 
 void hidePlacingOutline(Context& ctx) {
     PlacingOutline& o = ctx.editor.outline;
-    if (!o.shown) return;
+    if (!o.drawn) return;
     if (untouched(ctx)) ctx.gfx.painter().putImage(o.corner.x, o.corner.y, o.under);
-    o.shown = false;
+    o.drawn.reset();
     o.under = {};
 }
 
@@ -60,7 +59,7 @@ void outlineAtPointer(Context& ctx) {
     }
     const Element element = elementToPlace(ctx);
     const PlacingOutline& o = ctx.editor.outline;
-    if (o.shown && untouched(ctx) && o.element.type == element.type && o.element.terminals == element.terminals)
+    if (o.drawn && untouched(ctx) && o.drawn->type == element.type && o.drawn->terminals == element.terminals)
         return;
     hidePlacingOutline(ctx);
     drawOutline(ctx, element);

@@ -39,7 +39,7 @@ std::string componentLines(const Context& ctx, const Element& element) {
 }
 
 // Whether the choice ends the dialog rather than showing it again.
-bool endsDialog(int code, int type) {
+bool endsDialog(int code, ElementKind type) {
     using namespace propertyCode;
     return code == Copy || code == Move || code == Extend || code == Delete || code == Ok ||
            (code == Reflect && !isComponentType(type));
@@ -68,10 +68,10 @@ void applyChoice(Context& ctx, int i, int code, ScreenPoint click) {
 std::string elementDialogScript(const Context& ctx, int i) {
     using namespace propertyCode;
     const Element& element = ctx.circuit.element(i);
-    const int type = element.type;
+    const ElementKind type = element.type;
     const std::string del = action(ctx, Delete, labelEntry::Delete), ok = action(ctx, Ok, labelEntry::Ok);
     const std::string move = action(ctx, Move, labelEntry::Move);
-    if (elementKind(type) == ElementKind::Wire) return move.substr(1) + action(ctx, Extend, labelEntry::Extend) + del + ok;
+    if (type == ElementKind::Wire) return move.substr(1) + action(ctx, Extend, labelEntry::Extend) + del + ok;
     std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
     script += action(ctx, Copy, labelEntry::Copy).substr(1) + move + del;
     if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, labelEntry::Invert);
@@ -84,7 +84,7 @@ void editElement(Context& ctx, int i) {
     releaseButtons(ctx);
     bool nameEdited = false;
     for (;;) {
-        const int type = ctx.circuit.element(i).type;
+        const ElementKind type = ctx.circuit.element(i).type;
         SavedRegion saved;
         const int code = runDialog(ctx.gfx, x, y, elementTypeName(type, ctx.settings.language),
                                    elementDialogScript(ctx, i), saved, false);

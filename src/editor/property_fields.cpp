@@ -36,10 +36,10 @@ struct ParameterPrompt {
     bool signalType;
 };
 
-ParameterPrompt promptFor(const Context& ctx, int type, int j) {
-    if (isSignalTypeField(type, j))
+ParameterPrompt promptFor(const Context& ctx, ElementKind kind, int j) {
+    if (isSignalTypeField(kind, j))
         return {"   " + labelText(ctx, labelEntry::Type) + " :   ", letterChars(), true};
-    return {"   " + parseTemplateField(type, j).name + " :   ", valueChars(), false};
+    return {"   " + parseTemplateField(kind, j).name + " :   ", valueChars(), false};
 }
 
 // Notes the check of the text, which the element holds, in the state flags; true when
@@ -84,7 +84,7 @@ void askValue(Context& ctx, const Element& element, std::string& param, const Pa
 
 // A zero resistor or inductor joins its terminals into one node.
 bool shortChanged(const Element& element, double oldValue, double newValue) {
-    const ElementKind kind = elementKind(element.type);
+    const ElementKind kind = element.type;
     return (kind == ElementKind::Resistor || kind == ElementKind::Inductor) && ((oldValue == 0) != (newValue == 0));
 }
 

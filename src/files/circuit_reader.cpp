@@ -24,8 +24,8 @@ std::optional<GridPos> terminalFromToken(std::string_view token) {
     return plainWholeNumberLow16(token).value_or(0);
 }
 
-bool parameterTextValid(int type, int field, std::string_view text) {
-    return isSignalTypeField(type, field) ? checkSignalTypeText(text) : checkParamText(text);
+bool parameterTextValid(ElementKind kind, int field, std::string_view text) {
+    return isSignalTypeField(kind, field) ? checkSignalTypeText(text) : checkParamText(text);
 }
 
 // Only 1 and 2 name a language; anything else reads as English.
@@ -87,14 +87,13 @@ void CircuitReader::emptyCircuit() {
 
 ElementLine CircuitReader::readElementLine(std::string_view first) {
     if (circuit_.full()) return ElementLine::circuitFull;
-    const std::optional<int> type = first.empty() ? std::nullopt : findTypeByCode(first.front());
-    if (!type) {
+    const std::optional<ElementKind> kind = first.empty() ? std::nullopt : findTypeByCode(first.front());
+    if (!kind) {
         in_.skipRestOfLine();
         return ElementLine::unknownType;
     }
     // A fresh record: nothing of an earlier element can show through unset fields.
-    Element element;
-    element.type = static_cast<uint8_t>(*type);
+    Element element(*kind);
     element.name = std::string(first.substr(0, ElementNameMax));
     readTerminals(element);
     const bool valid = readParameters(element);

@@ -2,6 +2,7 @@
 // The schematic editor's own state. Member initialisers are the start values.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "circuit/element.h"
 #include "platform/painter.h"
@@ -16,17 +17,16 @@ struct ScreenPoint {
 
 // The yellow outline of what a click would place, and the screen it covers.
 struct PlacingOutline {
-    bool shown = false;
-    Element element;             // as drawn
-    ScreenPoint corner;          // where `under` goes back
+    std::optional<Element> drawn;  // the element as drawn; none while hidden
+    ScreenPoint corner;            // where `under` goes back
     platform::SavedImage under;
-    uint64_t screenVersion = 0;  // right after it was drawn: nothing has drawn since while equal
+    uint64_t screenVersion = 0;    // right after it was drawn: nothing has drawn since while equal
 };
 
 struct EditorState {
     int viewOriginX = 64;
     int viewOriginY = 64;
-    int currentType = 1;
+    ElementKind currentType = ElementKind::Resistor;
     bool placeVertical = true;
     bool placeHorizontal = false;
     bool placeReflect = false;

@@ -24,7 +24,7 @@ void applyRestartSet(Context& ctx) {
     ctx.editor.currentType = start.currentType;
     ctx.editor.viewOriginX = start.viewOriginX;
     ctx.editor.viewOriginY = start.viewOriginY;
-    ctx.editor.outline.shown = false;  // the screen is drawn again after a restart
+    ctx.editor.outline.drawn.reset();  // the screen is drawn again after a restart
 }
 
 namespace {

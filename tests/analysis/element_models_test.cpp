@@ -17,15 +17,15 @@ namespace tirenka {
 namespace {
 
 // The component types, each with its kind.
-std::vector<std::pair<int, ComponentKind>> componentTypes() {
-    std::vector<std::pair<int, ComponentKind>> types;
-    for (int type = 1; type <= ElementTypeCount; ++type)
-        if (const std::optional<ComponentKind> kind = componentKind(elementKind(type))) types.emplace_back(type, *kind);
+std::vector<std::pair<ElementKind, ComponentKind>> componentTypes() {
+    std::vector<std::pair<ElementKind, ComponentKind>> types;
+    for (ElementKind type : ElementKinds)
+        if (const std::optional<ComponentKind> kind = componentKind(type)) types.emplace_back(type, *kind);
     return types;
 }
 
 // An entry of the type's kind on nodes 1..k with the type's default values.
-Netlist defaultEntry(int type, ComponentKind kind) {
+Netlist defaultEntry(ElementKind type, ComponentKind kind) {
     const ElementType& row = elementType(type);
     NetEntry e;
     e.kind = kind;
@@ -62,9 +62,9 @@ TEST(ElementModels, EveryComponentKindIsExported) {
 // its own.
 TEST(ElementModels, TheNetlistHoldsExactlyTheComponentsInTypeOrder) {
     Circuit c;
-    for (int type = ElementTypeCount; type >= 1; --type) {
-        Element e = newElement(type);
-        const GridPos p = makeGridPos(3 * type, 10);
+    for (auto type = ElementKinds.rbegin(); type != ElementKinds.rend(); ++type) {
+        Element e = newElement(*type);
+        const GridPos p = makeGridPos(3 * typeNumber(*type), 10);
         e.terminals = {p, static_cast<GridPos>(p + 256), static_cast<GridPos>(p + 1), static_cast<GridPos>(p + 257)};
         completeTerminals(e);
         c.append(e);

@@ -166,8 +166,8 @@ TEST(NgspiceCrossCheck, DrawnCircuitWithEveryKindOfConnection) {
     place(c, Capacitor, at(2, 2), at(2, 1), {"1e-7"});
     place(c, Wire, at(1, 1), at(2, 1));
     placeCell(c, Ccvs, at(4, 2), at(4, 1), at(3, 2), {"3"});  // output 4,2 - 4,1; control 3,2 - 3,1
-    place(c, Jump1 + 1, at(3, 3), at(3, 2));
-    place(c, Jump1 + 1, at(2, 3), at(2, 2));
+    place(c, Jump2, at(3, 3), at(3, 2));
+    place(c, Jump2, at(2, 3), at(2, 2));
     place(c, Ground, at(3, 0), at(3, 1));
     place(c, Ground, at(4, 0), at(4, 1));
     place(c, Resistor, at(4, 2), at(5, 2), {"470"});

@@ -82,9 +82,9 @@ const NumberingCase numberingCases[] = {
          place(c, Resistor, at(1, 1), at(1, 2), {"1"});
          place(c, Resistor, at(50, 1), at(50, 2), {"1"});
          place(c, Resistor, at(90, 1), at(90, 2), {"1"});
-         place(c, Jump1 + 2, at(1, 3), at(1, 2));
-         place(c, Jump1 + 2, at(50, 3), at(50, 2));
-         place(c, Jump1 + 3, at(90, 3), at(90, 2));
+         place(c, Jump3, at(1, 3), at(1, 2));
+         place(c, Jump3, at(50, 3), at(50, 2));
+         place(c, Jump4, at(90, 3), at(90, 2));
      },
      {{1, 2}, {3, 2}, {4, 5}}},
     {"ZeroResistorToGroundGroundsTheNode",

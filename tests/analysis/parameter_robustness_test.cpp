@@ -21,7 +21,7 @@ const double omegas[] = {0, 1e-300, 1, 6.283185307179586e10, 1e300};
 
 // The component on nodes 1..k, each node loaded by 1 k to ground; node 1 fed from a
 // 1 V source through 100 ohm on node 5.
-Netlist componentInCircuit(int type, int param, const char* text) {
+Netlist componentInCircuit(ElementKind type, int param, const char* text) {
     const ElementType& t = elementType(type);
     NetEntry e;
     e.kind = *componentKind(t.kind);
@@ -39,10 +39,10 @@ Netlist componentInCircuit(int type, int param, const char* text) {
     return n;
 }
 
-class ParameterRobustness : public testing::TestWithParam<int> {};
+class ParameterRobustness : public testing::TestWithParam<ElementKind> {};
 
 TEST_P(ParameterRobustness, EveryTextAndFrequencyGivesADefinedOutcome) {
-    const int type = GetParam();
+    const ElementKind type = GetParam();
     ComplexMatrix m;
     for (int param = 1; param <= elementType(type).paramCount; ++param) {
         for (const char* text : parameterTexts) {
@@ -69,9 +69,9 @@ TEST_P(ParameterRobustness, EveryTextAndFrequencyGivesADefinedOutcome) {
     }
 }
 
-std::vector<int> componentTypes() {
-    std::vector<int> types;
-    for (int type = 1; type <= ElementTypeCount; ++type)
+std::vector<ElementKind> componentTypes() {
+    std::vector<ElementKind> types;
+    for (ElementKind type : ElementKinds)
         if (isComponentType(type)) types.push_back(type);
     return types;
 }

@@ -246,8 +246,8 @@ TEST(SingularCause, EveryCauseNamedMakesTheSystemSingular) {
 
     std::mt19937 random(20240611);
     const std::vector<double> values{0, 0.5, 1, 2, 3};
-    std::vector<int> kinds;
-    for (int type = 1; type <= ElementTypeCount; ++type)
+    std::vector<ElementKind> kinds;
+    for (ElementKind type : ElementKinds)
         if (isComponentType(type)) kinds.push_back(type);
     std::map<AnalysisStatus, int> named;
     for (int trial = 0; trial < 4000; ++trial) {

@@ -19,17 +19,16 @@ Element& append(Circuit& circuit, Element e, std::vector<std::string> params, st
 
 }  // namespace
 
-Element& place(Circuit& circuit, int type, GridPos t1, GridPos t2, std::vector<std::string> params, std::string name) {
-    Element e;
-    e.type = static_cast<uint8_t>(type);
+Element& place(Circuit& circuit, ElementKind kind, GridPos t1, GridPos t2, std::vector<std::string> params,
+               std::string name) {
+    Element e(kind);
     e.terminals = {t1, t2, t1, t2};
     return append(circuit, e, std::move(params), std::move(name));
 }
 
-Element& placeCell(Circuit& circuit, int type, GridPos t1, GridPos t2, GridPos t3, std::vector<std::string> params,
-                   std::string name) {
-    Element e;
-    e.type = static_cast<uint8_t>(type);
+Element& placeCell(Circuit& circuit, ElementKind kind, GridPos t1, GridPos t2, GridPos t3,
+                   std::vector<std::string> params, std::string name) {
+    Element e(kind);
     e.terminals = {t1, t2, t3, static_cast<GridPos>(t2 + t3 - t1)};
     return append(circuit, e, std::move(params), std::move(name));
 }
@@ -56,8 +55,8 @@ NetlistBuilder& NetlistBuilder::add(ComponentKind kind, std::string name, std::i
 
 NetlistBuilder& NetlistBuilder::add(std::string name, std::initializer_list<int> nodes,
                                     std::initializer_list<double> values) {
-    const std::optional<int> type = name.empty() ? std::nullopt : findTypeByCode(name.front());
-    const std::optional<ComponentKind> kind = type ? componentKind(elementKind(*type)) : std::nullopt;
+    const std::optional<ElementKind> type = name.empty() ? std::nullopt : findTypeByCode(name.front());
+    const std::optional<ComponentKind> kind = type ? componentKind(*type) : std::nullopt;
     if (!kind) throw std::invalid_argument("no component type has the code letter of \"" + name + "\"");
     return add(*kind, std::move(name), nodes, values);
 }

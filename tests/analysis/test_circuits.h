@@ -11,21 +11,17 @@
 
 namespace tirenka::test {
 
-enum ElementTypeNumber : uint8_t {
-    Resistor = 1, Inductor, Capacitor, Transformer, Gyrator, OpAmp, Npn, Pnp, NMos, PMos,
-    VoltageSource, CurrentSource, Vcvs, Vccs, Ccvs, Cccs,
-    Ground, Wire, Diagonal, Cross, Jump1,
-};
+using enum ElementKind;  // the kinds by name, as the tests place them
 
 inline GridPos at(int column, int row) { return makeGridPos(column, row); }
 
 // A two-terminal element from t1 to t2; the name defaults to the type's code.
-Element& place(Circuit& circuit, int type, GridPos t1, GridPos t2, std::vector<std::string> params = {},
+Element& place(Circuit& circuit, ElementKind kind, GridPos t1, GridPos t2, std::vector<std::string> params = {},
                std::string name = {});
 
 // A three- or four-terminal element on one grid cell: t2 and t3 are the neighbours of t1.
-Element& placeCell(Circuit& circuit, int type, GridPos t1, GridPos t2, GridPos t3, std::vector<std::string> params = {},
-                   std::string name = {});
+Element& placeCell(Circuit& circuit, ElementKind kind, GridPos t1, GridPos t2, GridPos t3,
+                   std::vector<std::string> params = {}, std::string name = {});
 
 // Node words 1..terminalCount of component i (1-based), after numbering.
 std::vector<int> componentNodes(const Circuit& circuit, int i);

@@ -10,7 +10,7 @@ namespace tirenka {
 namespace {
 
 Element named(const std::string& name) {
-    Element e = newElement(1);
+    Element e = newElement(ElementKind::Resistor);
     e.name = name;
     return e;
 }

@@ -7,6 +7,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::at;
 using test::makeElement;
 
@@ -19,9 +20,9 @@ Click cellClick(GridPos p) {
 }
 
 TEST(ClickMatch, AnElementMatchesWhenOneOfItsEdgesIsOneOfTheClickedEdges) {
-    const Element resistor = makeElement(1, at(70, 70), at(71, 70));
-    const Element reversed = makeElement(1, at(71, 70), at(70, 70));
-    const Element trafo = makeElement(4, at(70, 70), at(70, 71), at(71, 70));  // cell (70, 70)
+    const Element resistor = makeElement(Resistor, at(70, 70), at(71, 70));
+    const Element reversed = makeElement(Resistor, at(71, 70), at(70, 70));
+    const Element trafo = makeElement(Transformer, at(70, 70), at(70, 71), at(71, 70));  // cell (70, 70)
     struct Case {
         const char* name;
         Element element;
@@ -48,20 +49,20 @@ TEST(ClickMatch, AnElementMatchesWhenOneOfItsEdgesIsOneOfTheClickedEdges) {
 TEST(ClickMatch, ZeroAndNegativePositionsNeverMatch) {
     // Positions a circuit file may hold: at 0 a two-terminal click's empty points would
     // otherwise meet them, and negative ones lie beyond row 127.
-    Element atZero = makeElement(1, 0, 1);
+    Element atZero = makeElement(Resistor, 0, 1);
     EXPECT_FALSE(elementMatchesClick(atZero, edgeClick(at(70, 70), at(71, 70))));
     EXPECT_FALSE(elementMatchesClick(atZero, edgeClick(0, 1)));
-    Element negative = makeElement(1, at(5, 130), at(6, 130));
+    Element negative = makeElement(Resistor, at(5, 130), at(6, 130));
     EXPECT_FALSE(elementMatchesClick(negative, edgeClick(at(5, 130), at(6, 130))));
 }
 
 TEST(ClickMatch, TheFirstAndTheLastMatchingElementAreFound) {
     test::Rig rig;
     Context& ctx = rig.ctx;
-    test::addElement(ctx, 18, at(80, 80), at(81, 80));
-    test::addElement(ctx, 1, at(70, 70), at(71, 70));
-    test::addElement(ctx, 18, at(71, 70), at(70, 70));
-    test::addElement(ctx, 2, at(75, 75), at(76, 75));
+    test::addElement(ctx, Wire, at(80, 80), at(81, 80));
+    test::addElement(ctx, Resistor, at(70, 70), at(71, 70));
+    test::addElement(ctx, Wire, at(71, 70), at(70, 70));
+    test::addElement(ctx, Inductor, at(75, 75), at(76, 75));
     ctx.editor.clickPoints = edgeClick(at(70, 70), at(71, 70));
     EXPECT_EQ(findFirstElementAtClick(ctx), 2);
     EXPECT_EQ(findLastElementAtClick(ctx), 3);

@@ -14,12 +14,11 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
 using Elements = std::vector<Element>;
-
-constexpr int Resistor = 1, OpAmp = 6, Wire = 18;
 
 ScreenPoint inCell(const Rig& rig, GridPos p, int dx = 8) {
     ScreenPoint corner = test::pixelOf(rig, p);

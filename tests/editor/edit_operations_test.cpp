@@ -14,6 +14,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
@@ -28,20 +29,21 @@ void clickCell(Context& ctx, GridPos p, bool vertical) {
 TEST(PlaceElement, TheNewElementLiesOnTheClickWithItsDefaults) {
     struct Case {
         const char* name;
-        int currentType;
+        ElementKind currentType;
         bool wireMode;
         bool vertical;
         bool cellClick;
-        int type;
+        ElementKind type;
         std::array<GridPos, 4> terminals;
     } cases[] = {
-        {"resistor on a row edge", 1, false, true, false, 1, {at(70, 70), at(71, 70), at(70, 70), at(71, 70)}},
-        {"wire mode", 1, true, true, false, 18, {at(70, 70), at(71, 70), at(70, 70), at(71, 70)}},
-        {"transformer, Ver: t2 above, t3 right", 4, false, true, true, 4,
+        {"resistor on a row edge", Resistor, false, true, false, Resistor,
+         {at(70, 70), at(71, 70), at(70, 70), at(71, 70)}},
+        {"wire mode", Resistor, true, true, false, Wire, {at(70, 70), at(71, 70), at(70, 70), at(71, 70)}},
+        {"transformer, Ver: t2 above, t3 right", Transformer, false, true, true, Transformer,
          {at(70, 70), at(70, 71), at(71, 70), at(71, 71)}},
-        {"transformer, Hor: t2 right, t3 above", 4, false, false, true, 4,
+        {"transformer, Hor: t2 right, t3 above", Transformer, false, false, true, Transformer,
          {at(70, 70), at(71, 70), at(70, 71), at(71, 71)}},
-        {"op-amp keeps t4", 6, false, true, true, 6, {at(70, 70), at(70, 71), at(71, 70), at(71, 71)}},
+        {"op-amp keeps t4", OpAmp, false, true, true, OpAmp, {at(70, 70), at(70, 71), at(71, 70), at(71, 71)}},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -67,7 +69,7 @@ TEST(PlaceElement, TheNewElementLiesOnTheClickWithItsDefaults) {
 TEST(PlaceElement, ACopyTakesTypeNameAndAllFourTextsOfItsSource) {
     Rig rig;
     Context& ctx = rig.ctx;
-    for (int i = 1; i <= 400; ++i) addElement(ctx, i == 300 ? 7 : 1, at(1, 1), at(2, 1));
+    for (int i = 1; i <= 400; ++i) addElement(ctx, i == 300 ? NpnTransistor : Resistor, at(1, 1), at(2, 1));
     Element& source = ctx.circuit.element(300);
     source.name = "Q300";
     source.params = {"50", "2k", "0", "1e-5"};
@@ -77,7 +79,7 @@ TEST(PlaceElement, ACopyTakesTypeNameAndAllFourTextsOfItsSource) {
     clickCell(ctx, at(70, 70), true);
     placeElement(ctx);
     const Element& copy = ctx.circuit.element(401);
-    EXPECT_EQ(copy.type, 7);
+    EXPECT_EQ(copy.type, NpnTransistor);
     EXPECT_EQ(copy.name, "Q300");
     EXPECT_EQ(copy.params, source.params);
     EXPECT_EQ(copy.terminals[0], at(70, 70));
@@ -86,20 +88,20 @@ TEST(PlaceElement, ACopyTakesTypeNameAndAllFourTextsOfItsSource) {
 TEST(PlaceElement, ACopyWhoseSourceIsGoneIsNoCopy) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 7, at(1, 1), at(1, 2), at(2, 1));
+    addElement(ctx, NpnTransistor, at(1, 1), at(1, 2), at(2, 1));
     ctx.editor.copyPending = true;
     ctx.editor.copySource = 2;  // the store holds one element
     EXPECT_EQ(pendingCopySource(ctx), std::nullopt);
     clickEdge(ctx, at(70, 70), at(71, 70));
     placeElement(ctx);
-    EXPECT_EQ(ctx.circuit.element(2).type, 1);
+    EXPECT_EQ(ctx.circuit.element(2).type, Resistor);
 }
 
 TEST(DeleteElement, LaterElementsMoveDownInOrder) {
     Rig rig;
     Context& ctx = rig.ctx;
     for (int i = 1; i <= 5; ++i) {
-        addElement(ctx, 1, at(64 + 3 * i, 70), at(65 + 3 * i, 70));
+        addElement(ctx, Resistor, at(64 + 3 * i, 70), at(65 + 3 * i, 70));
         ctx.circuit.element(i).name = "R" + std::to_string(i);
     }
     clickEdge(ctx, at(73, 70), at(74, 70));
@@ -112,12 +114,12 @@ TEST(DeleteElement, LaterElementsMoveDownInOrder) {
 TEST(DeleteElement, TheLastOfTwoOnOneEdgeGoes) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 1, at(70, 70), at(71, 70));
-    addElement(ctx, 2, at(71, 70), at(70, 70));
+    addElement(ctx, Resistor, at(70, 70), at(71, 70));
+    addElement(ctx, Inductor, at(71, 70), at(70, 70));
     clickEdge(ctx, at(70, 70), at(71, 70));
     deleteElementAtClick(ctx);
     ASSERT_EQ(ctx.circuit.elementCount(), 1);
-    EXPECT_EQ(ctx.circuit.element(1).type, 1);
+    EXPECT_EQ(ctx.circuit.element(1).type, Resistor);
 }
 
 TEST(DeleteElement, ElementAndNameGoEvenWhenNamesAreHidden) {
@@ -125,7 +127,7 @@ TEST(DeleteElement, ElementAndNameGoEvenWhenNamesAreHidden) {
     Context& ctx = rig.ctx;
     redrawSchematic(ctx);
     const std::vector<uint8_t> empty(rig.screen.row(0), rig.screen.row(434));
-    addElement(ctx, 1, at(70, 70), at(71, 70));
+    addElement(ctx, Resistor, at(70, 70), at(71, 70));
     redrawSchematic(ctx);
     ASSERT_GT(test::countPixels(rig.screen, schematic::NameColour, 100, 330, 140, 360), 0);
     ctx.settings.showElementNames = false;
@@ -138,7 +140,7 @@ TEST(DeleteElement, ElementAndNameGoEvenWhenNamesAreHidden) {
 TEST(DeleteElement, NothingHappensWithoutAMatch) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 1, at(70, 70), at(71, 70));
+    addElement(ctx, Resistor, at(70, 70), at(71, 70));
     clickEdge(ctx, at(80, 80), at(81, 80));
     deleteElementAtClick(ctx);
     invertElementAtClick(ctx);
@@ -150,8 +152,8 @@ TEST(DeleteElement, NothingHappensWithoutAMatch) {
 TEST(TurnElement, InvertingSwapsAcrossAndReflectingAlong) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 4, at(70, 70), at(70, 71), at(71, 70));
-    addElement(ctx, 1, at(80, 70), at(81, 70));
+    addElement(ctx, Transformer, at(70, 70), at(70, 71), at(71, 70));
+    addElement(ctx, Resistor, at(80, 70), at(81, 70));
     clickCell(ctx, at(70, 70), true);
     invertElementAtClick(ctx);
     EXPECT_EQ(ctx.circuit.element(1).terminals, (Terminals{at(71, 70), at(71, 71), at(70, 70), at(70, 71)}));
@@ -196,8 +198,8 @@ TEST(EditTracking, EachEditMarksWhatItMakesOutOfDate) {
     for (const Case& c : cases) {
         Rig rig;
         Context& ctx = rig.ctx;
-        addElement(ctx, 1, at(70, 70), at(71, 70));
-        addElement(ctx, 4, at(75, 75), at(75, 76), at(76, 75));
+        addElement(ctx, Resistor, at(70, 70), at(71, 70));
+        addElement(ctx, Transformer, at(75, 75), at(75, 76), at(76, 75));
         ctx.state.resultsValid = ctx.state.nodesNumbered = true;
         ctx.settings.analysisNode = 3;
         c.edit(ctx);
@@ -220,7 +222,7 @@ TEST(EditTracking, PlacingAndDeletingTakeTheNodeNumbersOffTheScreen) {
     Rig rig;
     Context& ctx = rig.ctx;
     redrawSchematic(ctx);
-    addElement(ctx, 1, at(70, 70), at(71, 70));
+    addElement(ctx, Resistor, at(70, 70), at(71, 70));
     for (auto edit : {+[](Context& c) { clickEdge(c, at(80, 80), at(81, 80)), placeElement(c); },
                       +[](Context& c) { clickEdge(c, at(80, 80), at(81, 80)), deleteElementAtClick(c); }}) {
         ctx.editor.nodeOverlayShown = true;

@@ -15,6 +15,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::at;
 using test::Rig;
 using Shape = std::set<std::pair<int, int>>;
@@ -36,7 +37,7 @@ Shape shapeOf(const Rig& rig, int colour, int x1, int y1, int x2, int y2) {
 }
 
 TEST(EditorButtons, TheCurrentElementButtonShowsWhatAClickPlaces) {
-    for (int type = 1; type <= ElementTypeCount; ++type) {
+    for (ElementKind type : ElementKinds) {
         const bool twoTerminals = elementType(type).terminalCount == 2;
         for (int flags = 0; flags < 8; ++flags) {
             const bool vertical = flags & 1, reflect = flags & 2, invert = flags & 4;
@@ -66,7 +67,7 @@ TEST(EditorButtons, TheCurrentElementButtonShowsWhatAClickPlaces) {
             drawElement(ctx, 1, schematic::ElementColour);
             Shape expected = shapeOf(placed, schematic::ElementColour, 0, 0, 639, 479);
             EXPECT_EQ(shapeOf(button, colour::Black, 250, 250, 350, 350), expected)
-                << "type " << type << " flags " << flags;
+                << "type " << typeNumber(type) << " flags " << flags;
         }
     }
 }
@@ -104,11 +105,11 @@ TEST(EditorButtons, ToolbarPicture) {
     Rig rig;
     Context& ctx = rig.ctx;
     rig.backend.idle(3);
-    ctx.editor.currentType = 6;
+    ctx.editor.currentType = OpAmp;
     ctx.editor.placeReflect = ctx.editor.placeInvert = true;
     drawAnalysisButton(ctx, false);
     drawEditorButton(ctx, false);
-    showCurrentElement(ctx, 6, false);
+    showCurrentElement(ctx, OpAmp, false);
     EXPECT_TRUE(test::matchesGolden(rig.screen, "editor/toolbar_buttons", 195, 440, 520, 475));
 }
 

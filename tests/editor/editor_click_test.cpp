@@ -12,6 +12,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
@@ -47,7 +48,7 @@ TEST(EditorClick, NearAVerticalLineAResistorStandsElseItLies) {
 
 TEST(EditorClick, AClickOnAnExistingElementOpensItsDialogInsteadOfPlacing) {
     Rig rig;
-    addElement(rig.ctx, 1, at(70, 72), at(71, 72));
+    addElement(rig.ctx, Resistor, at(70, 72), at(71, 72));
     ScreenPoint p = inCell(rig, at(70, 72));
     rig.backend.click(p.x, p.y);
     test::choose(rig, propertyCode::Ok);
@@ -60,8 +61,8 @@ TEST(EditorClick, AClickOnAnExistingElementOpensItsDialogInsteadOfPlacing) {
 
 TEST(EditorClick, TheCellBesideATransformerOpensTheTransformer) {
     Rig rig;
-    rig.ctx.editor.currentType = 4;
-    addElement(rig.ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+    rig.ctx.editor.currentType = Transformer;
+    addElement(rig.ctx, Transformer, at(70, 72), at(70, 73), at(71, 72));
     ScreenPoint p = inCell(rig, at(71, 72));
     rig.backend.click(p.x, p.y);
     test::waitForDialog(rig);
@@ -78,7 +79,7 @@ TEST(EditorClick, TheCellBesideATransformerOpensTheTransformer) {
 TEST(EditorClick, InWireModeATransformerCurrentKeepsItsAreaButPlacesAWireOnAnEdge) {
     Rig rig;
     Context& ctx = rig.ctx;
-    ctx.editor.currentType = 4;
+    ctx.editor.currentType = Transformer;
     ctx.settings.wireMode = true;
     redrawSchematic(ctx);
     // x 17..20 is inside the two-terminal area only: no outline, no element.
@@ -92,7 +93,7 @@ TEST(EditorClick, InWireModeATransformerCurrentKeepsItsAreaButPlacesAWireOnAnEdg
     rig.backend.press().release();
     test::runProgram(rig);
     ASSERT_EQ(ctx.circuit.elementCount(), 1);
-    EXPECT_EQ(ctx.circuit.element(1).type, 18);
+    EXPECT_EQ(ctx.circuit.element(1).type, Wire);
     EXPECT_EQ(ctx.circuit.element(1).terminals, (Terminals{at(70, 72), at(71, 72), at(70, 72), at(71, 72)}));
 }
 
@@ -111,7 +112,7 @@ TEST(EditorClick, ARightClickMovesTheViewWithinTheGrid) {
         Rig rig;
         rig.ctx.editor.viewOriginX = c.ox;
         rig.ctx.editor.viewOriginY = c.oy;
-        addElement(rig.ctx, 1, c.clicked, static_cast<GridPos>(c.clicked + 1));
+        addElement(rig.ctx, Resistor, c.clicked, static_cast<GridPos>(c.clicked + 1));
         ScreenPoint p = inCell(rig, c.clicked);
         rig.backend.click(p.x, p.y, 2);
         test::runProgram(rig);
@@ -127,7 +128,7 @@ TEST(EditorClick, ARightClickMovesTheViewWithinTheGrid) {
 TEST(EditorClick, AFullStoreRefusesToPlaceButStillOpensDialogs) {
     Rig rig;
     Context& ctx = rig.ctx;
-    for (int i = 0; i < Circuit::Capacity; ++i) addElement(ctx, 1, at(70, 72), at(71, 72));
+    for (int i = 0; i < Circuit::Capacity; ++i) addElement(ctx, Resistor, at(70, 72), at(71, 72));
     ScreenPoint empty = inCell(rig, at(80, 80));
     rig.backend.click(empty.x, empty.y);
     test::dismissMessage(rig);
@@ -146,8 +147,8 @@ TEST(EditorClick, DeleteModeDeletesTheLastMatchAndNeverPlaces) {
     Rig rig;
     Context& ctx = rig.ctx;
     ctx.settings.editAction = EditAction::remove;
-    addElement(ctx, 1, at(70, 72), at(71, 72));
-    addElement(ctx, 2, at(71, 72), at(70, 72));
+    addElement(ctx, Resistor, at(70, 72), at(71, 72));
+    addElement(ctx, Inductor, at(71, 72), at(70, 72));
     ScreenPoint empty = inCell(rig, at(80, 80)), occupied = inCell(rig, at(70, 72));
     rig.backend.click(empty.x, empty.y).call([&] {
         EXPECT_EQ(ctx.circuit.elementCount(), 2);
@@ -156,7 +157,7 @@ TEST(EditorClick, DeleteModeDeletesTheLastMatchAndNeverPlaces) {
     rig.backend.click(occupied.x, occupied.y);
     test::runProgram(rig);
     ASSERT_EQ(ctx.circuit.elementCount(), 1);
-    EXPECT_EQ(ctx.circuit.element(1).type, 1);
+    EXPECT_EQ(ctx.circuit.element(1).type, Resistor);
 }
 
 TEST(EditorClick, APressThatArrivesWithAMovementActsOnce) {
@@ -172,7 +173,7 @@ TEST(EditorClick, APressThatArrivesWithAMovementActsOnce) {
 TEST(EditorClick, PlacementFlagsApplyToTheNewElement) {
     Rig rig;
     Context& ctx = rig.ctx;
-    ctx.editor.currentType = 11;  // a voltage source on a vertical edge, reflected
+    ctx.editor.currentType = VoltageSource;  // a voltage source on a vertical edge, reflected
     ctx.editor.placeReflect = true;
     ScreenPoint p = inCell(rig, at(70, 72), 1);
     rig.backend.click(p.x, p.y);
@@ -185,7 +186,7 @@ TEST(EditorClick, PlacementFlagsApplyToTheNewElement) {
 TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 7, at(70, 72), at(70, 73), at(71, 72));
+    addElement(ctx, NpnTransistor, at(70, 72), at(70, 73), at(71, 72));
     ctx.editor.copyPending = true;
     ctx.editor.copySource = 1;
     bool pendingAfterYes = false;
@@ -201,8 +202,8 @@ TEST(EditorClick, ACopyGoesOnWhileTheAnswerIsYes) {
     test::runProgram(rig);
     EXPECT_TRUE(pendingAfterYes);
     ASSERT_EQ(ctx.circuit.elementCount(), 3);
-    EXPECT_EQ(ctx.circuit.element(2).type, 7);
-    EXPECT_EQ(ctx.circuit.element(3).type, 7);
+    EXPECT_EQ(ctx.circuit.element(2).type, NpnTransistor);
+    EXPECT_EQ(ctx.circuit.element(3).type, NpnTransistor);
     EXPECT_FALSE(ctx.editor.copyPending);
 }
 
@@ -217,7 +218,7 @@ TEST(EditorClick, ACopyOfALargerElementLandsWholeInTheWindow) {
     for (const Case& c : cases) {
         Rig rig;
         Context& ctx = rig.ctx;
-        addElement(ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+        addElement(ctx, Transformer, at(70, 72), at(70, 73), at(71, 72));
         ctx.editor.copyPending = c.copying;
         ctx.editor.copySource = 1;
         rig.backend.click(16 * 10 + 8, 22);
@@ -231,14 +232,14 @@ TEST(EditorClick, ACopyOfALargerElementLandsWholeInTheWindow) {
 TEST(EditorClick, ACopyWhoseSourceWasDeletedEnds) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 4, at(70, 72), at(70, 73), at(71, 72));
+    addElement(ctx, Transformer, at(70, 72), at(70, 73), at(71, 72));
     ctx.editor.copyPending = true;
     ctx.editor.copySource = 3;
     ScreenPoint p = inCell(rig, at(80, 80));
     rig.backend.click(p.x, p.y);
     test::runProgram(rig);
     ASSERT_EQ(ctx.circuit.elementCount(), 2);
-    EXPECT_EQ(ctx.circuit.element(2).type, 1) << "the current type";
+    EXPECT_EQ(ctx.circuit.element(2).type, Resistor) << "the current type";
     EXPECT_FALSE(ctx.editor.copyPending) << "and no question whether to go on";
     EXPECT_EQ(rig.backend.beeps(), 0);
 }
@@ -258,7 +259,7 @@ TEST(PlacementButtons, VerHorAndInvDoNothingForATwoTerminalType) {
     Rig rig;
     Context& ctx = rig.ctx;
     rig.backend.idle();  // the button's wait for the release
-    showCurrentElement(ctx, 1, false);
+    showCurrentElement(ctx, Resistor, false);
     rig.backend.click(476, 448).click(476, 466).click(506, 448);  // "Hor", "Ver", "Inv"
     rig.backend.call([&] {
         EXPECT_TRUE(ctx.editor.placeVertical);
@@ -274,9 +275,9 @@ TEST(PlacementButtons, VerHorAndInvDoNothingForATwoTerminalType) {
 TEST(PlacementButtons, VerHorAndInvSetTheFlagsOfALargerType) {
     Rig rig;
     Context& ctx = rig.ctx;
-    ctx.editor.currentType = 4;
+    ctx.editor.currentType = Transformer;
     rig.backend.idle();
-    showCurrentElement(ctx, 4, false);
+    showCurrentElement(ctx, Transformer, false);
     rig.backend.click(476, 448).click(506, 448).call([&] {
         EXPECT_FALSE(ctx.editor.placeVertical);
         EXPECT_TRUE(ctx.editor.placeHorizontal);
@@ -289,7 +290,7 @@ TEST(PlacementButtons, VerHorAndInvSetTheFlagsOfALargerType) {
     EXPECT_FALSE(ctx.editor.placeInvert);
 
     ctx.editor.placeInvert = true;
-    showCurrentElement(ctx, 1, false);
+    showCurrentElement(ctx, Resistor, false);
     EXPECT_TRUE(ctx.editor.placeInvert) << "a drawing changes nothing: choosing the type in the palette does";
 }
 
@@ -297,7 +298,7 @@ TEST(PlacementButtons, TheEditorButtonGivesTheWorkAreaBackToTheEditor) {
     Rig rig;
     Context& ctx = rig.ctx;
     ctx.state.editorMode = false;
-    addElement(ctx, 1, at(70, 72), at(71, 72));
+    addElement(ctx, Resistor, at(70, 72), at(71, 72));
     rig.backend.click(440, 460);
     test::runProgram(rig);
     EXPECT_TRUE(ctx.state.editorMode);

@@ -24,17 +24,17 @@ inline GridPos at(int column, int row) { return makeGridPos(column, row); }
 
 // An element of the type with its defaults on t1, t2 (and t3 for larger types); t4 is
 // the corner opposite t1.
-inline Element makeElement(int type, GridPos t1, GridPos t2, GridPos t3 = 0) {
-    Element element = newElement(type);
-    if (elementType(type).terminalCount == 2)
+inline Element makeElement(ElementKind kind, GridPos t1, GridPos t2, GridPos t3 = 0) {
+    Element element = newElement(kind);
+    if (elementType(kind).terminalCount == 2)
         element.terminals = {t1, t2, t1, t2};
     else
         element.terminals = {t1, t2, t3, static_cast<GridPos>(t2 + t3 - t1)};
     return element;
 }
 
-inline int addElement(Context& ctx, int type, GridPos t1, GridPos t2, GridPos t3 = 0) {
-    ctx.circuit.append(makeElement(type, t1, t2, t3));
+inline int addElement(Context& ctx, ElementKind kind, GridPos t1, GridPos t2, GridPos t3 = 0) {
+    ctx.circuit.append(makeElement(kind, t1, t2, t3));
     return ctx.circuit.elementCount();
 }
 

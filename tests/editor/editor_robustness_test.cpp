@@ -62,7 +62,7 @@ Dispatch editorOnly() {
 }
 
 ::testing::AssertionResult wellFormed(const Element& e) {
-    if (e.type < 1 || e.type > ElementTypeCount) return ::testing::AssertionFailure() << "type " << int(e.type);
+    if (!kindOfTypeNumber(typeNumber(e.type))) return ::testing::AssertionFailure() << "type " << typeNumber(e.type);
     const ElementType& type = elementType(e.type);
     if (e.name.empty() || e.name.size() > ElementNameMax || e.name[0] != type.code)
         return ::testing::AssertionFailure() << "name " << e.name;
@@ -108,15 +108,15 @@ TEST(EditorRobustness, RandomInputKeepsTheCircuitWellFormed) {
         EXPECT_TRUE(ctx.gfx.dialogs.waitBox.empty());
         const EditorState& e = ctx.editor;
         EXPECT_TRUE(e.viewOriginX >= 0 && e.viewOriginX <= 88 && e.viewOriginY >= 0 && e.viewOriginY <= 101);
-        EXPECT_GE(e.currentType, 1);
-        EXPECT_LE(e.currentType, ElementTypeCount);
+        EXPECT_TRUE(kindOfTypeNumber(typeNumber(e.currentType))) << typeNumber(e.currentType);
     }
 }
 
 TEST(EditorRobustness, TheStoreNeverGrowsPastItsCapacity) {
     Rig rig;
     Context& ctx = rig.ctx;
-    for (int i = 0; i < Circuit::Capacity - 2; ++i) test::addElement(ctx, 1, test::at(1, 1), test::at(2, 1));
+    for (int i = 0; i < Circuit::Capacity - 2; ++i)
+        test::addElement(ctx, ElementKind::Resistor, test::at(1, 1), test::at(2, 1));
     for (int k = 0; k < 4; ++k) {
         ScreenPoint p = test::pixelOf(rig, test::at(70 + 2 * k, 72));
         rig.backend.click(p.x + 8, p.y - 8);

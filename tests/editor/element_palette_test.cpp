@@ -11,33 +11,34 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::Rig;
 
 constexpr int PaletteX = 412, PaletteY = 460;  // inside the current-element button
 
 TEST(ElementPalette, TypeListsNumberTheTypesInTwoCharacters) {
-    EXPECT_EQ(buildTypeList(Language::Portuguese, 1, 3), " 1Resistor! 2Indutor! 3Capacitor");
-    EXPECT_EQ(buildTypeList(Language::English, 8, 11), " 8Bjt-pnp! 9Mosfet-n!10Mosfet-p!11Voltage");
-    EXPECT_EQ(buildTypeList(Language::Portuguese, 11, 11), utf8ToCp860("11Tensão"));
-    EXPECT_EQ(buildTypeList(Language::English, 29, 29), "29Jump 9");
+    EXPECT_EQ(buildTypeList(Language::Portuguese, Resistor, Capacitor), " 1Resistor! 2Indutor! 3Capacitor");
+    EXPECT_EQ(buildTypeList(Language::English, PnpTransistor, VoltageSource), " 8Bjt-pnp! 9Mosfet-n!10Mosfet-p!11Voltage");
+    EXPECT_EQ(buildTypeList(Language::Portuguese, VoltageSource, VoltageSource), utf8ToCp860("11Tensão"));
+    EXPECT_EQ(buildTypeList(Language::English, Jump9, Jump9), "29Jump 9");
 }
 
 TEST(ElementPalette, EachGroupListsItsRunOfTypes) {
     struct Case {
         PaletteGroup group;
-        int first, last;
+        ElementKind first, last;
     };
-    const Case cases[] = {{PaletteGroup::Basic, 1, 6},
-                          {PaletteGroup::Transistors, 7, 10},
-                          {PaletteGroup::Sources, 11, 16},
-                          {PaletteGroup::Connections, 17, 29}};
+    const Case cases[] = {{PaletteGroup::Basic, Resistor, OpAmp},
+                          {PaletteGroup::Transistors, NpnTransistor, PMosfet},
+                          {PaletteGroup::Sources, VoltageSource, Cccs},
+                          {PaletteGroup::Connections, Ground, Jump9}};
     for (const Case& c : cases)
-        EXPECT_EQ(buildGroupList(Language::English, c.group), buildTypeList(Language::English, c.first, c.last)) << c.first;
+        EXPECT_EQ(buildGroupList(Language::English, c.group), buildTypeList(Language::English, c.first, c.last))
+            << typeNumber(c.first);
 }
 
-// The main dialog's items that open a group, and the types they offer.
+// The main dialog's items that open a group; a type's item is its type number.
 constexpr int Transistors = 77, Sources = 78, Connections = 79;
-constexpr int BjtPnp = 8, Ground = 17;
 
 void pressPaletteButton(platform::HeadlessBackend& backend) { backend.click(PaletteX, PaletteY); }
 
@@ -49,24 +50,24 @@ TEST(ElementPalette, ATransistorComesThroughItsGroup) {
     Context& ctx = rig.ctx;
     pressPaletteButton(rig.backend);
     test::choose(rig, Transistors);
-    test::choose(rig, BjtPnp);
+    test::choose(rig, typeNumber(PnpTransistor));
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
-    EXPECT_EQ(ctx.editor.currentType, 8);
+    EXPECT_EQ(ctx.editor.currentType, PnpTransistor);
     EXPECT_GT(invCaptionPixels(rig), 0) << "Inv is active";
 }
 
 TEST(ElementPalette, GroundComesThroughConnectionsAndDisablesTheOrientation) {
     Rig rig;
     Context& ctx = rig.ctx;
-    ctx.editor.currentType = 4;
+    ctx.editor.currentType = Transformer;
     ctx.editor.placeInvert = true;
     pressPaletteButton(rig.backend);
     test::choose(rig, Connections);
-    test::choose(rig, Ground);
+    test::choose(rig, typeNumber(Ground));
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
-    EXPECT_EQ(ctx.editor.currentType, 17);
+    EXPECT_EQ(ctx.editor.currentType, Ground);
     EXPECT_FALSE(ctx.editor.placeInvert);
     EXPECT_EQ(invCaptionPixels(rig), 0);
 }
@@ -79,7 +80,7 @@ TEST(ElementPalette, AClickOutsideKeepsTheTypeButStillEndsWireAndDeleteModes) {
     for (const Case& c : cases) {
         Rig rig;
         Context& ctx = rig.ctx;
-        ctx.editor.currentType = 3;
+        ctx.editor.currentType = Capacitor;
         ctx.settings.wireMode = true;
         ctx.settings.editAction = EditAction::remove;
         pressPaletteButton(rig.backend);
@@ -87,7 +88,7 @@ TEST(ElementPalette, AClickOutsideKeepsTheTypeButStillEndsWireAndDeleteModes) {
         test::clickOutside(rig);
         test::runProgram(rig);
         EXPECT_TRUE(rig.backend.scriptDone()) << c.name;
-        EXPECT_EQ(ctx.editor.currentType, 3) << c.name;
+        EXPECT_EQ(ctx.editor.currentType, Capacitor) << c.name;
         EXPECT_FALSE(ctx.settings.wireMode) << c.name;
         EXPECT_EQ(ctx.settings.editAction, EditAction::include) << c.name;
     }
@@ -96,17 +97,17 @@ TEST(ElementPalette, AClickOutsideKeepsTheTypeButStillEndsWireAndDeleteModes) {
 TEST(ElementPalette, TheScreenUnderThePaletteComesBack) {
     Rig rig;
     Context& ctx = rig.ctx;
-    ctx.editor.currentType = 2;
+    ctx.editor.currentType = Inductor;
     redrawSchematic(ctx);
     rig.backend.idle();  // the button's wait for the release
-    showCurrentElement(ctx, 2, false);
+    showCurrentElement(ctx, Inductor, false);
     std::vector<uint8_t> before(rig.screen.row(0), rig.screen.row(440));
     pressPaletteButton(rig.backend);
     test::choose(rig, Transistors);
     test::clickOutside(rig);
     test::runProgram(rig);
     EXPECT_TRUE(rig.backend.scriptDone());
-    EXPECT_EQ(ctx.editor.currentType, 2);
+    EXPECT_EQ(ctx.editor.currentType, Inductor);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), rig.screen.row(0)));
 }
 

@@ -16,7 +16,7 @@ namespace {
 using test::Rig;
 
 struct Placement {
-    int type;
+    ElementKind type;
     bool vertical;  // two-terminal: on a vertical edge; larger: the "Ver" button
     bool reflect;
     bool invert;
@@ -39,18 +39,18 @@ void placeAll(Rig& rig, const std::vector<Placement>& placements) {
         ctx.pointer = {corner.x + (twoTerminals && p.vertical ? 2 : 8), corner.y - 8, 1, 0, 0};
         editorClick(ctx);
         const int i = ctx.circuit.elementCount();
-        ASSERT_EQ(i, slot + 1) << "type " << p.type;
+        ASSERT_EQ(i, slot + 1) << "type " << typeNumber(p.type);
         ctx.circuit.element(i).name = elementType(p.type).code + std::to_string(i);
         ++slot;
     }
     redrawSchematic(ctx);
 }
 
-bool isTwoTerminal(int type) { return elementType(type).terminalCount == 2; }
+bool isTwoTerminal(ElementKind type) { return elementType(type).terminalCount == 2; }
 
 TEST(ElementPictures, EveryTypeUprightHorizontallyAndVertically) {
     std::vector<Placement> placements;
-    for (int type = 1; type <= ElementTypeCount; ++type) {
+    for (ElementKind type : ElementKinds) {
         placements.push_back({type, false, false, false});
         placements.push_back({type, true, false, false});
     }
@@ -61,7 +61,7 @@ TEST(ElementPictures, EveryTypeUprightHorizontallyAndVertically) {
 
 TEST(ElementPictures, EveryTypeReflectedAndInverted) {
     std::vector<Placement> placements;
-    for (int type = 1; type <= ElementTypeCount; ++type) {
+    for (ElementKind type : ElementKinds) {
         if (isTwoTerminal(type)) {
             placements.push_back({type, false, true, false});
             placements.push_back({type, true, true, false});

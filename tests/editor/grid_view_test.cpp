@@ -44,7 +44,7 @@ TEST(GridView, AnElementIsVisibleOnlyWithBothOppositeCornersInTheWindow) {
     };
     EditorState e;
     for (const Case& c : cases) {
-        Element element = test::makeElement(c.t3 ? 4 : 1, c.t1, c.t2, c.t3);
+        Element element = test::makeElement(c.t3 ? ElementKind::Transformer : ElementKind::Resistor, c.t1, c.t2, c.t3);
         EXPECT_EQ(isElementVisible(e, element), c.visible) << gridColumn(c.t1) << "," << gridRow(c.t1);
     }
 }

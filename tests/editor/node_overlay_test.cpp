@@ -12,6 +12,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
@@ -21,8 +22,8 @@ void pressNodesButton(platform::HeadlessBackend& backend) { backend.click(380, 4
 
 // A chain of resistors along row 70 from column 66, the last end grounded.
 void resistorChain(Context& ctx, int count) {
-    for (int k = 0; k < count; ++k) addElement(ctx, 1, at(66 + k, 70), at(67 + k, 70));
-    addElement(ctx, 17, at(66 + count, 69), at(66 + count, 70));
+    for (int k = 0; k < count; ++k) addElement(ctx, Resistor, at(66 + k, 70), at(67 + k, 70));
+    addElement(ctx, Ground, at(66 + count, 69), at(66 + count, 70));
 }
 
 // The width of the run of colour along the row through x.
@@ -118,7 +119,7 @@ TEST(NodeOverlay, TheAnalysisNodesEllipsesMoveWithIt) {
 TEST(NodeOverlay, TooManyNodesAreReportedAndNothingIsLabelled) {
     Rig rig;
     Context& ctx = rig.ctx;
-    for (int k = 0; k < 20; ++k) addElement(ctx, 1, at(66 + k, 66 + k % 2 * 3), at(66 + k, 67 + k % 2 * 3));
+    for (int k = 0; k < 20; ++k) addElement(ctx, Resistor, at(66 + k, 66 + k % 2 * 3), at(66 + k, 67 + k % 2 * 3));
     pressNodesButton(rig.backend);
     test::dismissMessage(rig);
     test::runProgram(rig);
@@ -148,8 +149,8 @@ TEST(NodeOverlay, AnEmptyCircuitOrThePlotOnlyFlashTheButton) {
 TEST(NodeOverlay, ElementsOutsideTheWindowAreNotLabelled) {
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 1, at(102, 70), at(103, 70));  // t2 off the right edge
-    addElement(ctx, 17, at(103, 69), at(103, 70));
+    addElement(ctx, Resistor, at(102, 70), at(103, 70));  // t2 off the right edge
+    addElement(ctx, Ground, at(103, 69), at(103, 70));
     ctx.settings.analysisNode = 7;  // no ellipse
     pressNodesButton(rig.backend);
     test::runProgram(rig);
@@ -161,13 +162,13 @@ TEST(NodeOverlay, Picture) {
     Rig rig;
     Context& ctx = rig.ctx;
     // A transistor amplifier: the transistor's three terminals, a load and a source.
-    addElement(ctx, 7, at(70, 70), at(70, 71), at(71, 70));
-    addElement(ctx, 1, at(70, 71), at(70, 72));
-    addElement(ctx, 11, at(69, 69), at(69, 70));
-    addElement(ctx, 18, at(69, 70), at(70, 70));
-    addElement(ctx, 17, at(69, 68), at(69, 69));
-    addElement(ctx, 17, at(71, 69), at(71, 70));
-    for (int k = 0; k < 10; ++k) addElement(ctx, 3, at(75 + k, 72), at(76 + k, 72));
+    addElement(ctx, NpnTransistor, at(70, 70), at(70, 71), at(71, 70));
+    addElement(ctx, Resistor, at(70, 71), at(70, 72));
+    addElement(ctx, VoltageSource, at(69, 69), at(69, 70));
+    addElement(ctx, Wire, at(69, 70), at(70, 70));
+    addElement(ctx, Ground, at(69, 68), at(69, 69));
+    addElement(ctx, Ground, at(71, 69), at(71, 70));
+    for (int k = 0; k < 10; ++k) addElement(ctx, Capacitor, at(75 + k, 72), at(76 + k, 72));
     ctx.settings.analysisNode = 2;
     pressNodesButton(rig.backend);
     test::runProgram(rig);

@@ -12,10 +12,9 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::at;
 using test::Rig;
-
-constexpr int Transformer = 4, OpAmp = 6, Ground = 17;
 
 ScreenPoint inCell(const Rig& rig, GridPos p, int dx) {
     const ScreenPoint corner = test::pixelOf(rig, p);
@@ -32,16 +31,16 @@ std::vector<int> pixelsOf(const platform::Screen& s, int colour) {
 
 TEST(PlacingOutline, ShowsExactlyWhatTheClickPlaces) {
     struct Case {
-        int type;
+        ElementKind type;
         bool vertical, invert, reflect;
         int dx;  // pointer offset in the cell: 2 is near its left line
     } cases[] = {
-        {1, true, false, false, 2},          {1, true, false, false, 8},       {1, true, false, true, 8},
+        {Resistor, true, false, false, 2},   {Resistor, true, false, false, 8}, {Resistor, true, false, true, 8},
         {Ground, true, false, true, 2},      {Transformer, true, false, false, 8},
         {Transformer, false, true, false, 8}, {OpAmp, true, true, true, 8},   {OpAmp, false, false, true, 8},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.type << " " << c.vertical << c.invert << c.reflect << " " << c.dx);
+        SCOPED_TRACE(::testing::Message() << typeNumber(c.type) << " " << c.vertical << c.invert << c.reflect << " " << c.dx);
         Rig rig;
         Context& ctx = rig.ctx;
         ctx.settings.showGrid = false;
@@ -68,7 +67,7 @@ TEST(PlacingOutline, NoneInDeleteModeNorOverAnElementAClickWouldOpen) {
     for (bool deleting : {true, false}) {
         Rig rig;
         Context& ctx = rig.ctx;
-        test::addElement(ctx, 1, at(70, 72), at(71, 72));
+        test::addElement(ctx, Resistor, at(70, 72), at(71, 72));
         if (deleting) ctx.settings.editAction = EditAction::remove;
         redrawSchematic(ctx);
         const ScreenPoint p = inCell(rig, deleting ? at(80, 72) : at(70, 72), 8);
@@ -85,7 +84,7 @@ TEST(PlacingOutline, DrawsOnlyWhenItsCellChangesAndLeavesTheScreenAsItWas) {
     Rig rig;
     Context& ctx = rig.ctx;
     ctx.editor.currentType = Transformer;
-    test::addElement(ctx, 1, at(71, 72), at(72, 72));  // in the next cell, under the outline's reach
+    test::addElement(ctx, Resistor, at(71, 72), at(72, 72));  // in the next cell, under the outline's reach
     redrawSchematic(ctx);
     const std::vector<uint8_t> before(rig.screen.row(0), rig.screen.row(434));
     const ScreenPoint p = inCell(rig, at(70, 72), 6);

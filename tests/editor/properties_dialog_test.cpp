@@ -15,6 +15,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
@@ -29,34 +30,32 @@ void clickAt(Rig& rig) { rig.ctx.pointer = {ClickX, ClickY, 1, ClickX, ClickY}; 
 TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
     struct Case {
         const char* name;
-        int type;
+        ElementKind type;
         Language language;
         const char* script;  // UTF-8
     } cases[] = {
-        {"resistor", 1, Language::Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
-        {"voltage source", 11, Language::English,
+        {"resistor", Resistor, Language::Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
+        {"voltage source", VoltageSource, Language::English,
          "90Name : V    !--!01V    : 1!02Type : AC!--!94- Copy!93- Move!95- Delete!97- Reflex!98- Ok"},
-        {"voltage source in Portuguese", 11, Language::Portuguese,
+        {"voltage source in Portuguese", VoltageSource, Language::Portuguese,
          "90Nome : V    !--!01V    : 1!02Tipo : AC!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
-        {"op-amp can be inverted", 6, Language::English,
+        {"op-amp can be inverted", OpAmp, Language::English,
          "90Name : A    !--!01GB (Hz) : 1e6!02Rout    : 75!--!94- Copy!93- Move!95- Delete!96- Invert!97- Reflex!98- Ok"},
-        {"wire", 18, Language::English, "93- Move!92- Extend!95- Delete!98- Ok"},
-        {"ground", 17, Language::Portuguese, "94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
-        {"cross", 20, Language::English, "94- Copy!93- Move!95- Delete!97- Reflex!98- Ok"},
+        {"wire", Wire, Language::English, "93- Move!92- Extend!95- Delete!98- Ok"},
+        {"ground", Ground, Language::Portuguese, "94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
+        {"cross", Cross, Language::English, "94- Copy!93- Move!95- Delete!97- Reflex!98- Ok"},
     };
     for (const Case& c : cases) {
         Rig rig;
         rig.ctx.settings.language = c.language;
         int i = addElement(rig.ctx, c.type, at(70, 70), at(70, 71), at(71, 70));
-        if (c.type == 1) {
+        if (c.type == Resistor) {
             rig.ctx.circuit.element(i).name = "R1";
             rig.ctx.circuit.element(i).params[0] = "1000";
         }
         EXPECT_EQ(elementDialogScript(rig.ctx, i), utf8ToCp860(c.script)) << c.name;
     }
 }
-
-constexpr int OpAmpType = 6;
 
 // With Rout = 0 the op-amp is ideal and GB is not used: its line says so.
 TEST(PropertiesScript, TheGbLineOfAnIdealOpAmpSaysSo) {
@@ -74,7 +73,7 @@ TEST(PropertiesScript, TheGbLineOfAnIdealOpAmpSaysSo) {
     for (const Case& c : cases) {
         Rig rig;
         rig.ctx.settings.language = c.language;
-        const int i = addElement(rig.ctx, OpAmpType, at(70, 70), at(70, 71), at(71, 70));
+        const int i = addElement(rig.ctx, OpAmp, at(70, 70), at(70, 71), at(71, 70));
         rig.ctx.circuit.element(i).params[1] = c.rout;
         EXPECT_NE(elementDialogScript(rig.ctx, i).find(c.gbLine), std::string::npos)
             << c.rout << ": " << elementDialogScript(rig.ctx, i);
@@ -98,7 +97,7 @@ TEST(PropertiesDialog, AnOpAmpWithoutGainBandwidthIsRefusedUnlessIdeal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gb) + " " + c.rout + " " + c.typed);
         Rig rig;
-        const int i = addElement(rig.ctx, OpAmpType, at(70, 70), at(70, 71), at(71, 70));
+        const int i = addElement(rig.ctx, OpAmp, at(70, 70), at(70, 71), at(71, 70));
         Element& amp = rig.ctx.circuit.element(i);
         amp.params[0] = c.gb;
         amp.params[1] = c.rout;
@@ -124,17 +123,17 @@ TEST(PropertiesDialog, AnOpAmpWithoutGainBandwidthIsRefusedUnlessIdeal) {
 
 TEST(PropertiesScript, InvertIsOfferedForLargerComponentsOnly) {
     Rig rig;
-    for (int type = 1; type <= ElementTypeCount; ++type) {
+    for (ElementKind type : ElementKinds) {
         int i = addElement(rig.ctx, type, at(70, 70), at(70, 71), at(71, 70));
         bool offered = elementDialogScript(rig.ctx, i).find("!96") != std::string::npos;
-        bool expected = (type >= 4 && type <= 10) || (type >= 13 && type <= 16);
-        EXPECT_EQ(offered, expected) << type;
+        bool expected = (type >= Transformer && type <= PMosfet) || (type >= Vcvs && type <= Cccs);
+        EXPECT_EQ(offered, expected) << typeNumber(type);
     }
 }
 
 TEST(PropertiesScript, TheTransformersColonsLineUp) {
     Rig rig;
-    int i = addElement(rig.ctx, 4, at(70, 70), at(70, 71), at(71, 70));
+    int i = addElement(rig.ctx, Transformer, at(70, 70), at(70, 71), at(71, 70));
     test::propertiesBox(rig, i, ClickX, ClickY);
     // Items 3..5 are the three values with codes 1, 2, 3.
     const DialogState& d = rig.ctx.gfx.dialogs;
@@ -148,16 +147,16 @@ TEST(PropertiesScript, TheTransformersColonsLineUp) {
 
 TEST(PropertiesDialog, ValuesAreAskedForUntilAcceptable) {
     struct Case {
-        int type;
+        ElementKind type;
         int field;
         std::vector<std::string> attempts;  // all but the last rejected
     } cases[] = {
-        {1, 1, {"1e10", "1e9"}},
-        {1, 1, {"1e-13", "0"}},
-        {1, 1, {"-1e-13", "", "1.5e9", "-1e9"}},
-        {1, 1, {"1e-12"}},
-        {11, 2, {"DC", "Ac", "ac"}},
-        {11, 2, {"AC"}},
+        {Resistor, 1, {"1e10", "1e9"}},
+        {Resistor, 1, {"1e-13", "0"}},
+        {Resistor, 1, {"-1e-13", "", "1.5e9", "-1e9"}},
+        {Resistor, 1, {"1e-12"}},
+        {VoltageSource, 2, {"DC", "Ac", "ac"}},
+        {VoltageSource, 2, {"AC"}},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -192,7 +191,7 @@ TEST(PropertiesDialog, AValueTypedAsEngineersWriteItIsStoredAndShownAsAPlainDeci
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Rig rig;
-        int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        int i = addElement(rig.ctx, Resistor, at(70, 70), at(71, 70));
         const std::string& param = rig.ctx.circuit.element(i).params[0];
         clickAt(rig);
         test::choose(rig, 1);
@@ -221,7 +220,7 @@ TEST(PropertiesDialog, TypingOverAValueReplacesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Rig rig;
-        const int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        const int i = addElement(rig.ctx, Resistor, at(70, 70), at(71, 70));
         std::string& param = rig.ctx.circuit.element(i).params[0];
         param = c.before;
         clickAt(rig);
@@ -242,7 +241,7 @@ TEST(PropertiesDialog, TypingOverAValueReplacesIt) {
 TEST(PropertiesPictures, ATypedValueAndTheTextStoredForIt) {
     Rig rig;
     Context& ctx = rig.ctx;
-    int i = addElement(ctx, 3, at(70, 70), at(71, 70));
+    int i = addElement(ctx, Capacitor, at(70, 70), at(71, 70));
     redrawSchematic(ctx);
     clickAt(rig);
     test::choose(rig, 1);
@@ -280,7 +279,7 @@ TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
     for (const std::string& typed : rejected) {
         SCOPED_TRACE(typed);
         Rig rig;
-        int i = addElement(rig.ctx, 1, at(70, 70), at(71, 70));
+        int i = addElement(rig.ctx, Resistor, at(70, 70), at(71, 70));
         const std::string& param = rig.ctx.circuit.element(i).params[0];
         const std::string before = param;
         clickAt(rig);
@@ -310,24 +309,24 @@ TEST(PropertiesDialog, ATextThatIsNoAcceptableValueIsRejectedWhole) {
 TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
     struct Case {
         const char* name;
-        int type;
+        ElementKind type;
         int field;
         std::vector<std::string> rejected;  // typed and rejected, in turn
         std::string accepted;               // the value before the edit
         std::string shownLine;              // the value's line when the dialog shows again
         int refusedKeys;                    // the "5" typed before Escape, which a letters' field refuses
     } cases[] = {
-        {"one rejected value", 1, 1, {"1e10"}, "1000", "R : 1000", 0},
-        {"two rejected values", 1, 1, {"1e10", "--5"}, "1000", "R : 1000", 0},
-        {"the source's type", 11, 2, {"DC"}, "AC", "Type : AC", 1},
-        {"nothing rejected", 1, 1, {}, "1000", "R : 1000", 0},
+        {"one rejected value", Resistor, 1, {"1e10"}, "1000", "R : 1000", 0},
+        {"two rejected values", Resistor, 1, {"1e10", "--5"}, "1000", "R : 1000", 0},
+        {"the source's type", VoltageSource, 2, {"DC"}, "AC", "Type : AC", 1},
+        {"nothing rejected", Resistor, 1, {}, "1000", "R : 1000", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
         int i = addElement(rig.ctx, c.type, at(70, 70), at(71, 70));
         std::string& param = rig.ctx.circuit.element(i).params[static_cast<size_t>(c.field - 1)];
-        if (c.type == 1) param = "1000";
+        if (c.type == Resistor) param = "1000";
         clickAt(rig);
         test::choose(rig, c.field);
         for (const std::string& text : c.rejected) {
@@ -356,17 +355,17 @@ TEST(PropertiesDialog, EscapeAfterRejectedValuesGivesBackTheLastAcceptedOne) {
 TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
     struct Case {
         const char* name;
-        int type;
+        ElementKind type;
         const char* typed;  // nullptr: Enter without typing
         bool circuitChanged, resultsValid, nodesNumbered;
         double analysisNode;
     } cases[] = {
-        {"resistor 1000 to 0", 1, "0", true, false, false, 3},
-        {"resistor 1000 to 2000", 1, "2000", true, false, true, 3},
-        {"inductor 1000 to 0", 2, "0", true, false, false, 3},
-        {"capacitor 1000 to 0: no short", 3, "0", true, false, true, 3},
-        {"the same text again", 1, "1000", false, true, true, 3},
-        {"Enter without typing", 1, nullptr, false, true, true, 3},
+        {"resistor 1000 to 0", Resistor, "0", true, false, false, 3},
+        {"resistor 1000 to 2000", Resistor, "2000", true, false, true, 3},
+        {"inductor 1000 to 0", Inductor, "0", true, false, false, 3},
+        {"capacitor 1000 to 0: no short", Capacitor, "0", true, false, true, 3},
+        {"the same text again", Resistor, "1000", false, true, true, 3},
+        {"Enter without typing", Resistor, nullptr, false, true, true, 3},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -396,7 +395,7 @@ TEST(PropertiesDialog, AValueEditMarksWhatItChanges) {
 TEST(PropertiesDialog, RenamingKeepsTheCodeLetterAndTheResults) {
     Rig rig, fresh;
     Context& ctx = rig.ctx;
-    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    int i = addElement(ctx, Resistor, at(70, 70), at(71, 70));
     redrawSchematic(ctx);
     ctx.state.resultsValid = true;
     clickAt(rig);
@@ -410,7 +409,7 @@ TEST(PropertiesDialog, RenamingKeepsTheCodeLetterAndTheResults) {
     EXPECT_TRUE(ctx.state.circuitChanged);
     EXPECT_TRUE(ctx.state.resultsValid);
     // With names shown the schematic is redrawn with the new name.
-    addElement(fresh.ctx, 1, at(70, 70), at(71, 70));
+    addElement(fresh.ctx, Resistor, at(70, 70), at(71, 70));
     fresh.ctx.circuit.element(1).name = "RX1Z9";
     redrawSchematic(fresh.ctx);
     EXPECT_TRUE(std::equal(fresh.screen.row(0), fresh.screen.row(434), rig.screen.row(0)));
@@ -420,7 +419,7 @@ TEST(PropertiesDialog, AClickOutsideShowsTheDialogAgainInThePlace) {
     Rig rig;
     Context& ctx = rig.ctx;
     redrawSchematic(ctx);
-    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    int i = addElement(ctx, Resistor, at(70, 70), at(71, 70));
     clickAt(rig);
     const test::DialogBox box = test::propertiesBox(rig, i, ClickX, ClickY);
     int opened = 0;
@@ -443,7 +442,7 @@ TEST(PropertiesDialog, EscapeClosesIt) {
     Rig rig;
     Context& ctx = rig.ctx;
     redrawSchematic(ctx);
-    int i = addElement(ctx, 1, at(70, 70), at(71, 70));
+    int i = addElement(ctx, Resistor, at(70, 70), at(71, 70));
     clickAt(rig);
     test::choose(rig, 1);
     test::typeIntoField(rig, "2k2");
@@ -458,20 +457,20 @@ TEST(PropertiesDialog, EscapeClosesIt) {
 TEST(PropertiesDialog, ActionsEitherEndTheDialogOrShowItAgain) {
     struct Case {
         const char* name;
-        int type;
+        ElementKind type;
         int code;      // the action chosen first
         bool endsDialog;
         int elementsLeft;
         bool reflected, inverted, copyPending;
     } cases[] = {
-        {"wire: Delete", 18, Delete, true, 0, false, false, false},
-        {"wire: Ok", 18, Ok, true, 1, false, false, false},
-        {"ground: Reflex closes it", 17, Reflect, true, 1, true, false, false},
-        {"ground: Copy", 17, Copy, true, 1, false, false, true},
-        {"resistor: Reflex shows it again", 1, Reflect, false, 1, true, false, false},
-        {"transformer: Invert shows it again", 4, Invert, false, 1, false, true, false},
-        {"transformer: Delete", 4, Delete, true, 0, false, false, false},
-        {"transformer: Copy", 4, Copy, true, 1, false, false, true},
+        {"wire: Delete", Wire, Delete, true, 0, false, false, false},
+        {"wire: Ok", Wire, Ok, true, 1, false, false, false},
+        {"ground: Reflex closes it", Ground, Reflect, true, 1, true, false, false},
+        {"ground: Copy", Ground, Copy, true, 1, false, false, true},
+        {"resistor: Reflex shows it again", Resistor, Reflect, false, 1, true, false, false},
+        {"transformer: Invert shows it again", Transformer, Invert, false, 1, false, true, false},
+        {"transformer: Delete", Transformer, Delete, true, 0, false, false, false},
+        {"transformer: Copy", Transformer, Copy, true, 1, false, false, true},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -501,8 +500,8 @@ TEST(PropertiesDialog, ItsActionsTakeItsOwnElementWhereAnotherSharesTheClick) {
     // dialog belongs to the first, and so do Invert and Delete.
     Rig rig;
     Context& ctx = rig.ctx;
-    addElement(ctx, 4, at(70, 70), at(70, 71), at(71, 70));
-    addElement(ctx, 4, at(71, 70), at(71, 71), at(72, 70));
+    addElement(ctx, Transformer, at(70, 70), at(70, 71), at(71, 70));
+    addElement(ctx, Transformer, at(71, 70), at(71, 71), at(72, 70));
     ctx.circuit.element(1).name = "N1";
     ctx.circuit.element(2).name = "N2";
     ctx.editor.clickPoints = {at(70, 70), at(70, 71), at(71, 70), at(71, 71)};

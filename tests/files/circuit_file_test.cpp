@@ -18,6 +18,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::describeAll;
 using test::fileBytes;
 using test::Loaded;
@@ -40,17 +41,17 @@ TEST(CircuitFile, TheExampleReadsAndWritesBackByteForByte) {
 
     ASSERT_EQ(l.circuit.elementCount(), 3);
     const Element& r = l.circuit.element(1);
-    EXPECT_EQ(r.type, 1);
+    EXPECT_EQ(r.type, Resistor);
     EXPECT_EQ(r.name, "R1");
     EXPECT_EQ(r.terminals, (std::array<GridPos, 4>{makeGridPos(5, 2), makeGridPos(5, 1), 517, 261}));
     EXPECT_EQ(r.params[0], "1000");
     const Element& c = l.circuit.element(2);
-    EXPECT_EQ(c.type, 3);
+    EXPECT_EQ(c.type, Capacitor);
     EXPECT_EQ(c.name, "C1");
     EXPECT_EQ(c.terminals, (std::array<GridPos, 4>{518, 262, 518, 262}));
     EXPECT_EQ(c.params[0], "1E-6");
     const Element& v = l.circuit.element(3);
-    EXPECT_EQ(v.type, 11);
+    EXPECT_EQ(v.type, VoltageSource);
     EXPECT_EQ(v.name, "V1");
     EXPECT_EQ(v.terminals, (std::array<GridPos, 4>{516, 260, 516, 260}));
     EXPECT_EQ(v.params[0], "1");
@@ -143,16 +144,17 @@ TEST(CircuitFile, AFileOfQuirksReadsWithEachQuirkKept) {
 Circuit everyType() {
     const char* values[] = {"1.5e3", "-2", "0", ".25"};
     Circuit circuit;
-    for (int type = ElementTypeCount; type >= 1; --type) {
-        Element e = newElement(type);
+    for (auto kind = ElementKinds.rbegin(); kind != ElementKinds.rend(); ++kind) {
+        const int type = typeNumber(*kind);
+        Element e = newElement(*kind);
         e.name += std::string(1, static_cast<char>('a' + type % 26));
         const GridPos t1 = makeGridPos(3 * type % 120, 1 + type);
         e.terminals = {t1, static_cast<GridPos>(t1 + 1), static_cast<GridPos>(t1 + 256),
                        static_cast<GridPos>(t1 + 257)};
         completeTerminals(e);
-        for (int i = 1; i <= elementType(type).paramCount; ++i) {
-            const bool signalType = isSignalTypeField(type, i);
-            e.params[i - 1] = signalType ? (type == 12 ? "ac" : "AC") : values[(type + i) % 4];
+        for (int i = 1; i <= elementType(*kind).paramCount; ++i) {
+            const bool signalType = isSignalTypeField(*kind, i);
+            e.params[i - 1] = signalType ? (*kind == CurrentSource ? "ac" : "AC") : values[(type + i) % 4];
         }
         circuit.append(e);
     }
@@ -198,7 +200,8 @@ TEST(CircuitFile, SavingLoadingAndSavingAgainLosesNothing) {
     ASSERT_EQ(first.circuit.elementCount(), 29);
     for (int i = 1; i <= 29; ++i) {
         Element expected = circuit.element(i);
-        if (expected.type == 15 || expected.type == 16) expected.type -= 2;
+        if (expected.type == Ccvs) expected.type = Vcvs;
+        if (expected.type == Cccs) expected.type = Vccs;
         expected.nodes = {};
         EXPECT_EQ(first.circuit.element(i), expected) << i;
     }
@@ -218,7 +221,7 @@ TEST(CircuitFile, SavingLoadingAndSavingAgainLosesNothing) {
 // Types 15 and 16 read back as the 13 and 14 whose letters they share.
 Circuit everyTypeThatReadsBackAsItself() {
     Circuit circuit = everyType();
-    std::erase_if(circuit.elements(), [](const Element& e) { return e.type == 15 || e.type == 16; });
+    std::erase_if(circuit.elements(), [](const Element& e) { return e.type == Ccvs || e.type == Cccs; });
     return circuit;
 }
 

@@ -54,7 +54,7 @@ void expectSoundStore(const Loaded& l) {
     ASSERT_NE(l.result.outcome, LoadOutcome::NotOpened);
     ASSERT_LE(l.circuit.elementCount(), Circuit::Capacity);
     for (const Element& e : l.circuit.elements()) {
-        ASSERT_TRUE(e.type >= 1 && e.type <= ElementTypeCount);
+        ASSERT_TRUE(kindOfTypeNumber(typeNumber(e.type)));
         const ElementType& type = elementType(e.type);
         ASSERT_FALSE(e.name.empty());
         EXPECT_LE(e.name.size(), ElementNameMax);

@@ -18,6 +18,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 namespace fs = std::filesystem;
 using test::Rig;
 
@@ -44,7 +45,7 @@ struct FileCommands : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     void addResistor() {
-        Element r = newElement(1);
+        Element r = newElement(Resistor);
         r.terminals = {makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71)};
         r.name = "R1";
         r.params[0] = "1000";
@@ -231,10 +232,10 @@ TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
 }
 
 void addSourceAndGround(Rig& rig) {
-    Element v = newElement(11);
+    Element v = newElement(VoltageSource);
     v.terminals = {makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70)};
     rig.ctx.circuit.append(v);
-    Element ground = newElement(17);
+    Element ground = newElement(Ground);
     ground.terminals = {makeGridPos(70, 69), makeGridPos(70, 70), makeGridPos(70, 69), makeGridPos(70, 70)};
     rig.ctx.circuit.append(ground);
 }

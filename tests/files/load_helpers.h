@@ -51,7 +51,7 @@ inline auto settingsFields(const Settings& s) {
 inline std::vector<std::string> describeAll(const Circuit& circuit) {
     std::vector<std::string> all;
     for (const Element& e : circuit.elements()) {
-        std::string text = std::to_string(e.type) + " " + e.name;
+        std::string text = std::to_string(typeNumber(e.type)) + " " + e.name;
         for (GridPos p : e.terminals) text += " " + std::to_string(p);
         text += " |";
         for (int i = 0; i < elementType(e.type).paramCount; ++i) text += " " + e.params[i];

@@ -12,7 +12,9 @@
 namespace tirenka {
 namespace {
 
-Element placed(int type, const std::string& name, std::array<GridPos, 4> terminals,
+using enum ElementKind;
+
+Element placed(ElementKind type, const std::string& name, std::array<GridPos, 4> terminals,
                std::array<std::string, 4> params = {}) {
     Element e = newElement(type);
     e.name = name;
@@ -30,11 +32,11 @@ GridPos at(int column, int row) { return makeGridPos(column, row); }
 // from node 2 to ground, drawn out of order.
 Circuit sourceResistorCapacitor() {
     Circuit c;
-    c.append(placed(17, "=", {at(0, 1), at(1, 1)}));
-    c.append(placed(11, "V1", {at(1, 2), at(1, 1)}, {"1", "AC"}));
-    c.append(placed(18, "-", {at(1, 1), at(2, 1)}));
-    c.append(placed(3, "C1", {at(2, 2), at(2, 1)}, {"1E-6"}));
-    c.append(placed(1, "R1", {at(1, 2), at(2, 2)}, {"1000"}));
+    c.append(placed(Ground, "=", {at(0, 1), at(1, 1)}));
+    c.append(placed(VoltageSource, "V1", {at(1, 2), at(1, 1)}, {"1", "AC"}));
+    c.append(placed(Wire, "-", {at(1, 1), at(2, 1)}));
+    c.append(placed(Capacitor, "C1", {at(2, 2), at(2, 1)}, {"1E-6"}));
+    c.append(placed(Resistor, "R1", {at(1, 2), at(2, 2)}, {"1000"}));
     return c;
 }
 
@@ -50,8 +52,8 @@ TEST(NetlistFile, TheExample) {
 
 TEST(NetlistFile, ConnectionsOnlyOrNothingGiveZero) {
     Circuit connections;
-    connections.append(placed(18, "-", {at(1, 1), at(2, 1)}));
-    connections.append(placed(23, "3", {at(4, 1), at(5, 1)}));
+    connections.append(placed(Wire, "-", {at(1, 1), at(2, 1)}));
+    connections.append(placed(Jump3, "3", {at(4, 1), at(5, 1)}));
     EXPECT_EQ(netlistOf(connections), "0\r\n");
 
     Circuit empty;
@@ -62,16 +64,16 @@ TEST(NetlistFile, ConnectionsOnlyOrNothingGiveZero) {
 
 TEST(NetlistFile, RejectedParametersAreLeftOutAndNodeFieldsFollowTheTerminals) {
     Circuit circuit;
-    circuit.append(placed(6, "A1", {at(1, 2), at(2, 2), at(1, 3)}, {"---", "75"}));
-    circuit.append(placed(7, "Q1", {at(5, 2), at(6, 2), at(5, 3)}, {"100", "---", "---", "0"}));
-    circuit.append(placed(5, "Y1", {at(8, 2), at(9, 2), at(8, 3), at(9, 3)}, {"---"}));
+    circuit.append(placed(OpAmp, "A1", {at(1, 2), at(2, 2), at(1, 3)}, {"---", "75"}));
+    circuit.append(placed(NpnTransistor, "Q1", {at(5, 2), at(6, 2), at(5, 3)}, {"100", "---", "---", "0"}));
+    circuit.append(placed(Gyrator, "Y1", {at(8, 2), at(9, 2), at(8, 3), at(9, 3)}, {"---"}));
     EXPECT_EQ(netlistOf(circuit),
               "10\r\nY1  1  2  3  4  \r\nA1  5  6  7  75  \r\nQ1  8  9  10  100  0  \r\n");
 }
 
 Circuit separateResistors(int count) {
     Circuit circuit;
-    for (int i = 0; i < count; ++i) circuit.append(placed(1, "R", {at(2 * i, 5), at(2 * i + 1, 5)}, {"1"}));
+    for (int i = 0; i < count; ++i) circuit.append(placed(Resistor, "R", {at(2 * i, 5), at(2 * i + 1, 5)}, {"1"}));
     return circuit;
 }
 

@@ -11,6 +11,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::addElement;
 using test::at;
 using test::Rig;
@@ -18,9 +19,9 @@ using test::Rig;
 // R1 from A to B, R2 from B to C, R3 from C to D: nodes A=1, B=2, C=3, D=4.
 struct Chain : Rig {
     Chain() {
-        addElement(ctx, 1, at(70, 70), at(71, 70));
-        addElement(ctx, 1, at(71, 70), at(72, 70));
-        addElement(ctx, 1, at(72, 70), at(73, 70));
+        addElement(ctx, Resistor, at(70, 70), at(71, 70));
+        addElement(ctx, Resistor, at(71, 70), at(72, 70));
+        addElement(ctx, Resistor, at(72, 70), at(73, 70));
         renumberNodes(ctx);
     }
     void remove(GridPos a, GridPos b) {
@@ -53,7 +54,7 @@ TEST(AnalysisNode, SeveralEditsBeforeANumberingFollowTheFirstNumbers) {
     Chain rig;
     rig.ctx.settings.analysisNode = 4;  // D
     rig.remove(at(70, 70), at(71, 70));
-    addElement(rig.ctx, 1, at(60, 60), at(61, 60));  // placed after: numbers even further off
+    addElement(rig.ctx, Resistor, at(60, 60), at(61, 60));  // placed after: numbers even further off
     recordEdit(rig.ctx, CircuitEdit::placed);
     renumberNodes(rig.ctx);
     EXPECT_EQ(rig.ctx.settings.analysisNode, rig.nodeAt(at(73, 70)));

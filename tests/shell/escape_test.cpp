@@ -22,7 +22,7 @@ using test::Rig;
 
 struct Outcome {
     std::vector<uint8_t> screen;
-    int currentType;
+    ElementKind currentType;
     bool quitRequested, showGrid, wireMode;
     Language language;
     bool operator==(const Outcome&) const = default;

@@ -14,6 +14,7 @@
 namespace tirenka {
 namespace {
 
+using enum ElementKind;
 using test::Rig;
 
 TEST(ProgramStart, StartValues) {
@@ -41,7 +42,7 @@ TEST(ProgramStart, StartValues) {
     EXPECT_FALSE(p.workingDirectory.empty());
     EXPECT_EQ(rig.ctx.editor.viewOriginX, 64);
     EXPECT_EQ(rig.ctx.editor.viewOriginY, 64);
-    EXPECT_FALSE(rig.ctx.editor.outline.shown);
+    EXPECT_FALSE(rig.ctx.editor.outline.drawn);
     EXPECT_TRUE(rig.ctx.editor.placeVertical);
     EXPECT_TRUE(rig.ctx.plot.plotCursorAbsent && rig.ctx.plot.sweepComplete);
 }
@@ -57,10 +58,10 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     ctx.settings.analysisNode = 3;
     ctx.state.fileName = "FILTRO";
     ctx.state.circuitChanged = true;
-    ctx.editor.currentType = 7;
+    ctx.editor.currentType = NpnTransistor;
     ctx.editor.viewOriginX = 10;
-    ctx.editor.outline.shown = true;
-    ctx.circuit.append(newElement(1));
+    ctx.editor.outline.drawn = newElement(Resistor);
+    ctx.circuit.append(newElement(Resistor));
     ctx.circuit.nodeCount = 2;
 
     applyRestartSet(ctx);
@@ -72,9 +73,9 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     EXPECT_EQ(ctx.settings.analysisNode, 1);
     EXPECT_EQ(ctx.state.fileName, "");
     EXPECT_TRUE(ctx.state.circuitChanged);
-    EXPECT_EQ(ctx.editor.currentType, 1);
+    EXPECT_EQ(ctx.editor.currentType, Resistor);
     EXPECT_EQ(ctx.editor.viewOriginX, 64);
-    EXPECT_FALSE(ctx.editor.outline.shown);
+    EXPECT_FALSE(ctx.editor.outline.drawn);
     EXPECT_EQ(ctx.circuit.elementCount(), 0);
     EXPECT_EQ(ctx.circuit.nodeCount, 0);
 }

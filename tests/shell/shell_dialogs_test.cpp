@@ -39,7 +39,7 @@ struct ShellRig : Rig {
         showAnalysisNodeChange(ctx, resetAnalysisNode(ctx.settings));
     }
     void addResistor() {
-        Element r = newElement(1);
+        Element r = newElement(ElementKind::Resistor);
         r.terminals = {makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71)};
         ctx.circuit.append(r);
     }

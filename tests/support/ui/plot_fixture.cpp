@@ -4,8 +4,9 @@
 
 namespace tirenka::test {
 
-void place(Circuit& circuit, int type, std::vector<GridPos> t, std::vector<std::string> params, std::string name) {
-    Element e = newElement(type);
+void place(Circuit& circuit, ElementKind kind, std::vector<GridPos> t, std::vector<std::string> params,
+           std::string name) {
+    Element e = newElement(kind);
     for (std::size_t k = 0; k < e.terminals.size(); ++k) e.terminals[k] = t[std::min(k, t.size() - 1)];
     for (std::size_t k = 0; k < params.size(); ++k) e.params[k] = params[k];
     if (!name.empty()) e.name = name;

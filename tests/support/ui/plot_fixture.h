@@ -9,15 +9,12 @@
 
 namespace tirenka::test {
 
-enum TypeNumber : uint8_t {
-    Resistor = 1, Inductor = 2, Capacitor = 3, Transformer = 4, Gyrator = 5,
-    VoltageSource = 11, CurrentSource = 12, Vcvs = 13, Ground = 17, Wire = 18,
-};
+using enum ElementKind;  // the kinds by name, as the tests place them
 
 inline GridPos at(int column, int row) { return makeGridPos(column, row); }
 
-// Appends an element of `type` with terminals t (the rest repeat the last one given).
-void place(Circuit& circuit, int type, std::vector<GridPos> t, std::vector<std::string> params,
+// Appends an element of `kind` with terminals t (the rest repeat the last one given).
+void place(Circuit& circuit, ElementKind kind, std::vector<GridPos> t, std::vector<std::string> params,
            std::string name = {});
 // A ground element whose terminal 2 is at p.
 void ground(Circuit& circuit, GridPos p);
