@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "analysis/landmarks.h"
+#include "core/settings.h"
 #include "plot/plot_layout.h"
-#include "shell/context.h"
+#include "plot/plot_shapes.h"
 
 namespace tirenka {
 
@@ -20,9 +21,7 @@ struct LandmarkMark {
 // landmark at F1 gets none: the gain axis stands there.
 std::vector<LandmarkMark> landmarkMarks(const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
 
-// Draws the marks of the plotted range's landmarks: those kept from the last plot when
-// `fromTable` (a redraw that solves nothing), else computed afresh and kept. Nothing
-// when the range has none (the sweep says why).
-void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable);
+// The marks as lines in the landmarks' colour.
+void addLandmarkMarks(PlotShapes& out, const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
 
 }  // namespace tirenka

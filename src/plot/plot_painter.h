@@ -4,8 +4,7 @@
 // graph scaled to its values, the extremes and the half-power line).
 #include <vector>
 
-#include "plot/plot_layout.h"
-#include "plot/plot_marks.h"
+#include "plot/plot_geometry.h"
 #include "shell/context.h"
 
 namespace tirenka {
@@ -14,7 +13,7 @@ class PlotPainter {
 public:
     explicit PlotPainter(Context& ctx);
 
-    const PlotLayout& layout() const { return layout_; }
+    const PlotLayout& layout() const { return geometry_.layout(); }
 
     // The frame, axes and title, and under the curve the marks at the landmark frequencies
     // (found anew unless `landmarksKept` and the last plot found them).
@@ -28,28 +27,11 @@ public:
     void finish(bool answered);
 
     // The columns drawn so far, from left to right.
-    const std::vector<int>& columns() const { return columns_; }
+    const std::vector<int>& columns() const { return geometry_.columns(); }
 
 private:
-    struct Point {
-        int x = 0;
-        double gain = 0;  // the plotted value: volts or decibels
-        int gainRow = 0;  // limited to the row limit, not yet clipped to the graph
-        int phaseRow = 0;
-    };
-    Point pointAt(int x) const;
-    Extremes withExactPeak(Extremes e) const;
-    int clipToGraph(int row) const;
-    bool onClipRow(int row) const;
-
     Context& ctx_;
-    const PlotLayout layout_;
-    const PlotRanges ranges_;
-    const GainMapping gain_;
-    const PhaseMapping phase_;
-    Point previous_;
-    Extremes extremes_;
-    std::vector<int> columns_;
+    PlotGeometry geometry_;
 };
 
 }  // namespace tirenka
