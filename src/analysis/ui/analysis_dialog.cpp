@@ -15,6 +15,7 @@
 #include "core/sweep_value_checks.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
+#include "files/export_commands.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_readout.h"
@@ -45,6 +46,24 @@ constexpr std::array<Field, 7> Fields{{
     {analysisItem::SpecificFrequency, SweepSetting::specificFrequency, messageEntry::SpecificFrequency, false},
     {analysisItem::ReferenceNode, SweepSetting::referenceNode, messageEntry::ReferenceNode, true},
 }};
+
+// The items that write a file of the response, each with its command.
+struct FileItem {
+    int choice;
+    void (*save)(Context&);
+};
+
+constexpr std::array<FileItem, 3> FileItems{{
+    {analysisItem::SaveResults, saveResultsFile},
+    {analysisItem::ExportTable, exportTable},
+    {analysisItem::ExportPlot, exportPlot},
+}};
+
+std::optional<FileItem> fileItemOf(int choice) {
+    for (const FileItem& f : FileItems)
+        if (f.choice == choice) return f;
+    return std::nullopt;
+}
 
 std::optional<Field> fieldOf(int choice) {
     for (const Field& f : Fields)
@@ -146,6 +165,8 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
+    script += "!" + codeText(analysisItem::ExportTable) + std::string(text(TextTableId::Message, messageEntry::ExportTable, s.language));
+    script += "!" + codeText(analysisItem::ExportPlot) + std::string(text(TextTableId::Message, messageEntry::ExportPlot, s.language));
     script += "!--!" + quantityLine(s, LabelWidth);
     if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
     return script + "!" + phaseCurveLine(s, LabelWidth);
@@ -161,9 +182,9 @@ void runAnalysisDialog(Context& ctx) {
             editField(ctx, *field, dialog);
         } else if (runQuantityItem(ctx, choice, dialog)) {
             // the dialog opens again with the new choice
-        } else if (choice == analysisItem::SaveResults) {
+        } else if (const std::optional<FileItem> file = fileItemOf(choice)) {
             closeDialog(ctx.gfx, dialog);
-            if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
+            if (ctx.circuit.elementCount() > 0) file->save(ctx);
             // A close asked for during a long save (SIGTERM comes as one) waits for the
             // file to be complete, then goes to the main loop, which ends the program.
             if (ctx.gfx.backend().closeRequested()) return;

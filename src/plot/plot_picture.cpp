@@ -1,0 +1,52 @@
+#include "plot/plot_picture.h"
+
+#include <memory>
+#include <vector>
+
+#include "analysis/landmarks.h"
+#include "plot/analyse_point.h"
+#include "plot/plot_geometry.h"
+#include "plot/plot_svg.h"
+
+namespace tirenka {
+
+namespace {
+
+void append(PlotShapes& to, PlotShapes&& more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+}  // namespace
+
+PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::string_view name,
+                        const PlotFonts& fonts) {
+    PlotPicture picture;
+    SweepSolver solver;
+    std::optional<Landmarks> landmarks;
+    if (landmarkRangeUsable(settings)) landmarks = findLandmarks(solver, netlist, settings).landmarks;
+    PlotGeometry geometry(settings, fonts);
+    append(picture.shapes, geometry.frame(name, landmarks));
+    const auto table = std::make_unique<SweepColumns>();
+    const std::vector<int> columns = plotSweepColumns(settings);
+    std::size_t next = 0;
+    plotProducer(solver, netlist, settings).run(plotColumnGrid(settings), [&](const SweepPoint& point) {
+        const int x = columns[next++];
+        if (!storePoint((*table)[x], point)) {
+            picture.outcome = point.outcome;
+            return false;
+        }
+        append(picture.shapes, geometry.add(x, (*table)[x]));
+        return true;
+    });
+    append(picture.shapes, geometry.finish(picture.outcome.solved(), *table, landmarks));
+    return picture;
+}
+
+std::optional<PlotDocument> plotDocument(Context& ctx, const Netlist& netlist) {
+    if (!plottable(PlotRanges::of(ctx.settings), ctx.settings.frequencyAxis == AxisScale::linear)) return std::nullopt;
+    const PlotFonts fonts = PlotFonts::of(ctx.gfx);
+    const PlotPicture picture = picturePlot(netlist, ctx.settings, ctx.state.fileName, fonts);
+    return PlotDocument{plotSvg(picture.shapes, paletteOf(ctx.screen), fonts), picture.outcome};
+}
+
+}  // namespace tirenka
