@@ -18,7 +18,8 @@ void reportOutcome(Context& ctx, std::string_view extension, const ResultsOutcom
     Language lang = ctx.settings.language;
     if (outcome.status == ResultsStatus::failed)
         reportIoError(g, lang, true, ctx.state.fileName, extension, messageEntry::SaveError);
-    if (outcome.status == ResultsStatus::refused || outcome.referenceMissing) showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);
+    if (outcome.status == ResultsStatus::refused || outcome.referenceMissing)
+        showInvalidData(g, lang, MainDialogPlace.x, MainDialogPlace.y, true);
     if (outcome.nodesChanged)
         showMessage(g, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
                     "01" + messageText(ctx, messageEntry::NodesChanged), true);

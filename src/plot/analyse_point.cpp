@@ -24,7 +24,9 @@ SweepProducer plotProducer(SweepSolver& solver, const Netlist& netlist, const Se
     return SweepProducer(solver, netlist, settings, settings.phaseGraph == PhaseGraph::groupDelay);
 }
 
-SweepProducer plotProducer(Context& ctx) { return plotProducer(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings); }
+SweepProducer plotProducer(Context& ctx) {
+    return plotProducer(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings);
+}
 
 bool storePoint(SweepColumn& column, const SweepPoint& point) {
     column.frequency = point.frequency;

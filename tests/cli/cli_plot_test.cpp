@@ -123,7 +123,8 @@ platform::Screen rasterised(const std::vector<Points>& curves) {
     platform::Painter painter(screen, noFonts);
     painter.setColor(1);
     for (const Points& c : curves)
-        for (std::size_t i = 1; i < c.size(); ++i) painter.line(c[i - 1].first, c[i - 1].second, c[i].first, c[i].second);
+        for (std::size_t i = 1; i < c.size(); ++i)
+            painter.line(c[i - 1].first, c[i - 1].second, c[i].first, c[i].second);
     return screen;
 }
 
@@ -164,8 +165,11 @@ std::vector<CurveCase> curveCases() {
     cases.push_back({"ratio", examplePath("LOWPASRC"), {"--ref", "1"}});
     cases.push_back({"impedance", examplePath("TANKLCRP"), {"--impedance"}});
     cases.push_back({"other node", examplePath("SALLENKY"), {"--node", "2"}});
-    cases.push_back({"volts, clipped", variantOf("BANDPRLC", {{"!dB", "!VOLT"}, {"!A-MAX  1.0000000000E+01", "!A-MAX  5.0000000000E-01"},
-                                                          {"!A-MIN -6.0000000000E+01", "!A-MIN  0.0000000000E+00"}})});
+    // 0 to 0.5 V: the band-pass's peak of 1 V runs off the top of the graph.
+    const std::string volts = variantOf("BANDPRLC", {{"!dB", "!VOLT"},
+                                                     {"!A-MAX  1.0000000000E+01", "!A-MAX  5.0000000000E-01"},
+                                                     {"!A-MIN -6.0000000000E+01", "!A-MIN  0.0000000000E+00"}});
+    cases.push_back({"volts, clipped", volts});
     cases.push_back({"linear axis", variantOf("TANKLCRP", {{"!LG", "!LN"}})});
     cases.push_back({"no phase graph", variantOf("SALLENKY", {{"!FASE-ON", "!FASE-OFF"}})});
     cases.push_back({"continuous phase", variantOf("BUTTERW5", {}, "!PHASE=CONT\r\n")});
@@ -283,7 +287,8 @@ TEST(CliPlot, APointWithoutAnAnswerEndsTheCurvesAndIsNamed) {
     ASSERT_EQ(curves.size(), 2u);
     EXPECT_EQ(curves[1].back().first, 105);  // 100 rad/s stands at column 115, RES 10
     // No extremes and no half-power line after a curve cut short.
-    for (const XmlElement* l : picture.all("line")) EXPECT_NE(l->attributes.at("stroke"), hexColour(plotColour::HalfPower));
+    for (const XmlElement* l : picture.all("line"))
+        EXPECT_NE(l->attributes.at("stroke"), hexColour(plotColour::HalfPower));
 
     const std::string floating = outputFor("floating.svg");
     const Picture empty = pictureOf({"plot", test::cliFixture("floating.cir"), floating}, floating, 3, "No ground\n");

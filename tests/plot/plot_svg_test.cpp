@@ -82,7 +82,8 @@ TEST(PlotSvg, ACurveBreaksWhereASegmentIsLeftOutOrAShapeComesBetween) {
         segment(69, 250, 70, 260, Gain),
     });
     std::vector<std::string> drawn;
-    for (const XmlElement& e : svg.drawn()) drawn.push_back(e.tag + " " + (e.tag == "polyline" ? e.attributes.at("points") : ""));
+    for (const XmlElement& e : svg.drawn())
+        drawn.push_back(e.tag + " " + (e.tag == "polyline" ? e.attributes.at("points") : ""));
     EXPECT_EQ(drawn, (std::vector<std::string>{"polyline 65,300 66,250 67,200", "polyline 68,200 69,250", "line ",
                                                "polyline 69,250 70,260"}));
 }

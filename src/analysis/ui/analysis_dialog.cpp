@@ -78,6 +78,11 @@ std::string valueText(const Field& f, const Settings& s) {
     return formatScientific13(value);
 }
 
+// "!", the item's code and its text of the MessageTable.
+std::string messageItem(int code, int entry, Language language) {
+    return "!" + codeText(code) + std::string(text(TextTableId::Message, entry, language));
+}
+
 std::string fieldLine(const Field& f, const Settings& s) {
     return codeText(f.choice) + fieldLabel(f.label, LabelWidth, s.language) + valueText(f, s);
 }
@@ -165,8 +170,8 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
-    script += "!" + codeText(analysisItem::ExportTable) + std::string(text(TextTableId::Message, messageEntry::ExportTable, s.language));
-    script += "!" + codeText(analysisItem::ExportPlot) + std::string(text(TextTableId::Message, messageEntry::ExportPlot, s.language));
+    script += messageItem(analysisItem::ExportTable, messageEntry::ExportTable, s.language);
+    script += messageItem(analysisItem::ExportPlot, messageEntry::ExportPlot, s.language);
     script += "!--!" + quantityLine(s, LabelWidth);
     if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
     return script + "!" + phaseCurveLine(s, LabelWidth);
