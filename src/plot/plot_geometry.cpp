@@ -36,8 +36,7 @@ PlotGeometry::PlotGeometry(const Settings& settings, const PlotFonts& fonts)
       gain_(GainMapping::of(layout_, ranges_.aMax, ranges_.aMin)),
       phase_(PhaseMapping::of(layout_)) {}
 
-PlotShapes PlotGeometry::frame(std::string_view name, const std::optional<Landmarks>& landmarks) const {
-    PlotShapes out;
+void PlotGeometry::frame(std::string_view name, const std::optional<Landmarks>& landmarks, PlotShapes& out) const {
     out.push_back(PlotBar{plot_area::X1, plot_area::Y1, plot_area::X2, plot_area::Y2, colour::Black});
     if (settings_.showPhase) addSeparator(out);
     addPlotAxes(out, layout_, ranges_, linearAxis(settings_), settings_.showPhase, !lowerGraphAfterSweep(settings_),
@@ -49,7 +48,6 @@ PlotShapes PlotGeometry::frame(std::string_view name, const std::optional<Landma
                                plotColour::Axis, fonts_.title});
     // Under the curve and the half-power line, which stay whole on top of them.
     if (landmarks) addLandmarkMarks(out, *landmarks, layout_, settings_);
-    return out;
 }
 
 PlotGeometry::Point PlotGeometry::pointAt(int x, const SweepColumn& c) const {
@@ -62,15 +60,14 @@ bool PlotGeometry::onClipRow(int row) const { return row == layout_.gainTop || r
 
 // The segments from the previous point to this one; a gain segment with both ends
 // clipped lies outside the graph and is not drawn.
-PlotShapes PlotGeometry::add(int x, const SweepColumn& column) {
+void PlotGeometry::add(int x, const SweepColumn& column, PlotShapes& out) {
     Point point = pointAt(x, column);
     columns_.push_back(x);
-    PlotShapes out;
     if (columns_.size() == 1) {
         point.gainRow = clipToGraph(point.gainRow);
         previous_ = point;
         extremes_ = {point.gain, point.gain};
-        return out;
+        return;
     }
     extremes_.minimum = std::min(extremes_.minimum, point.gain);
     extremes_.maximum = std::max(extremes_.maximum, point.gain);
@@ -82,7 +79,6 @@ PlotShapes PlotGeometry::add(int x, const SweepColumn& column) {
         out.push_back(PlotLine{previous_.x, previous_.gainRow, point.x, point.gainRow, plotColour::Curve, false,
                                CurveId::Gain});
     previous_ = point;
-    return out;
 }
 
 // The columns only come near a sharp peak; where the landmarks found it between F1
@@ -96,13 +92,11 @@ Extremes PlotGeometry::withExactPeak(Extremes e, const SweepColumns& table,
     return e;
 }
 
-PlotShapes PlotGeometry::finish(bool answered, const SweepColumns& table,
-                                const std::optional<Landmarks>& landmarks) const {
-    PlotShapes out;
+void PlotGeometry::finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks,
+                          PlotShapes& out) const {
     addLowerGraph(out, layout_, settings_, table, columns_, fonts_);
     if (answered)
         addMarks(out, layout_, ranges_, settings_.moduleUnit, withExactPeak(extremes_, table, landmarks), fonts_);
-    return out;
 }
 
 }  // namespace tirenka

@@ -1,7 +1,8 @@
 #pragma once
 // What the plot shows, as shapes: the empty plot, the curves' segments as the points of
-// the sweep come, and then what needs the whole sweep. The screen draws them as they
-// come; a picture of the plot collects them. Nothing here draws or changes the program.
+// the sweep come, and then what needs the whole sweep, each appended to the shapes given.
+// The screen draws them as they come; a picture of the plot collects them. Nothing here
+// draws or changes the program.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,15 @@ public:
 
     // The cleared plot area, the frames, axes, grid and labels, the circuit's name and the
     // quantity; under the curve, the marks at the landmark frequencies.
-    PlotShapes frame(std::string_view name, const std::optional<Landmarks>& landmarks) const;
+    void frame(std::string_view name, const std::optional<Landmarks>& landmarks, PlotShapes& out) const;
 
     // The curves' segments on to column x, which holds a solved point.
-    PlotShapes add(int x, const SweepColumn& column);
+    void add(int x, const SweepColumn& column, PlotShapes& out);
 
     // The phase graph that waits for the whole sweep; the extremes and the half-power line
     // unless the sweep ended at a point without an answer (`answered` false).
-    PlotShapes finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks) const;
+    void finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks,
+                PlotShapes& out) const;
 
     // The columns added so far, from left to right.
     const std::vector<int>& columns() const { return columns_; }

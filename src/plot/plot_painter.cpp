@@ -28,13 +28,21 @@ void PlotPainter::begin(bool landmarksKept) {
     ctx_.state.editorMode = false;
     keepLandmarks(ctx_, landmarksKept);
     ctx_.plot.title = ctx_.state.fileName;
-    drawShapes(ctx_.painter, geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks));
+    draw([&](PlotShapes& out) { geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks, out); });
 }
 
-void PlotPainter::add(int x) { drawShapes(ctx_.painter, geometry_.add(x, ctx_.plot.columns[x])); }
+void PlotPainter::add(int x) {
+    draw([&](PlotShapes& out) { geometry_.add(x, ctx_.plot.columns[x], out); });
+}
 
 void PlotPainter::finish(bool answered) {
-    drawShapes(ctx_.painter, geometry_.finish(answered, ctx_.plot.columns, ctx_.plot.landmarks));
+    draw([&](PlotShapes& out) { geometry_.finish(answered, ctx_.plot.columns, ctx_.plot.landmarks, out); });
+}
+
+void PlotPainter::draw(const std::function<void(PlotShapes&)>& shapes) {
+    drawn_.clear();
+    shapes(drawn_);
+    drawShapes(ctx_.painter, drawn_);
 }
 
 }  // namespace tirenka

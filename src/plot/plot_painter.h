@@ -2,6 +2,7 @@
 // The consumer that draws a sweep on the screen: the empty plot first, then each column
 // of the sweep table as its point arrives, then what needs the whole sweep (the phase
 // graph scaled to its values, the extremes and the half-power line).
+#include <functional>
 #include <vector>
 
 #include "plot/plot_geometry.h"
@@ -30,8 +31,11 @@ public:
     const std::vector<int>& columns() const { return geometry_.columns(); }
 
 private:
+    void draw(const std::function<void(PlotShapes&)>& shapes);
+
     Context& ctx_;
     PlotGeometry geometry_;
+    PlotShapes drawn_;  // the last shapes drawn, kept for their room
 };
 
 }  // namespace tirenka

@@ -10,14 +10,6 @@
 
 namespace tirenka {
 
-namespace {
-
-void append(PlotShapes& to, PlotShapes&& more) {
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-}  // namespace
-
 PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::string_view name,
                         const PlotFonts& fonts) {
     PlotPicture picture;
@@ -25,7 +17,7 @@ PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::s
     std::optional<Landmarks> landmarks;
     if (landmarkRangeUsable(settings)) landmarks = findLandmarks(solver, netlist, settings).landmarks;
     PlotGeometry geometry(settings, fonts);
-    append(picture.shapes, geometry.frame(name, landmarks));
+    geometry.frame(name, landmarks, picture.shapes);
     const auto table = std::make_unique<SweepColumns>();
     const std::vector<int> columns = plotSweepColumns(settings);
     std::size_t next = 0;
@@ -35,10 +27,10 @@ PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::s
             picture.outcome = point.outcome;
             return false;
         }
-        append(picture.shapes, geometry.add(x, (*table)[x]));
+        geometry.add(x, (*table)[x], picture.shapes);
         return true;
     });
-    append(picture.shapes, geometry.finish(picture.outcome.solved(), *table, landmarks));
+    geometry.finish(picture.outcome.solved(), *table, landmarks, picture.shapes);
     return picture;
 }
 
