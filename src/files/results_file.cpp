@@ -7,7 +7,6 @@
 #include "analysis/analysis_setup.h"
 #include "analysis/continuous_phase.h"
 #include "analysis/point_analysis.h"
-#include "analysis/solver/quantity_solve.h"
 #include "analysis/sweep_producer.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
