@@ -1,5 +1,6 @@
 #include "analysis/analysis_setup.h"
 
+#include "analysis/solver/quantity_solve.h"
 #include "core/number_format.h"
 
 namespace tirenka {
@@ -29,6 +30,15 @@ bool resetAnalysisNodeIfGone(Settings& settings, int nodeCount) {
     if (analysisNodeExists(settings.analysisNode, nodeCount) || settings.analysisNode == 1) return false;
     settings.analysisNode = 1;
     return true;
+}
+
+SweepStart startSweep(Circuit& circuit, Settings& settings, ProgramState& state) {
+    SweepStart start;
+    start.netlist = numberedNetlist(circuit, state);
+    if (!start.netlist) return start;
+    start.nodesChanged = resetAnalysisNodeIfGone(settings, start.netlist->nodeCount);
+    start.referenceMissing = !referenceUsable(QuantityChoice::of(settings), start.netlist->nodeCount);
+    return start;
 }
 
 }  // namespace tirenka

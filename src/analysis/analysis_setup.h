@@ -29,4 +29,17 @@ bool analysisNodeExists(double analysisNode, int nodeCount);
 // the setting, which the user is told ("Nodes changed").
 bool resetAnalysisNodeIfGone(Settings& settings, int nodeCount);
 
+// The netlist a sweep of the chosen quantity starts from, and what its caller tells.
+struct SweepStart {
+    std::optional<Netlist> netlist;  // nothing after too many nodes
+    bool nodesChanged = false;       // the analysis node named no node and is 1 again
+    bool referenceMissing = false;   // a ratio to a node the netlist lacks: nothing to sweep
+
+    bool tooManyNodes() const { return !netlist; }
+    bool usable() const { return netlist && !referenceMissing; }
+};
+
+// Numbers the nodes and builds the netlist, with the analysis node among its nodes.
+SweepStart startSweep(Circuit& circuit, Settings& settings, ProgramState& state);
+
 }  // namespace tirenka

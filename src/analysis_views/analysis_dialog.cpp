@@ -12,6 +12,7 @@
 #include "core/sweep_value_checks.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
+#include "files/export_commands.h"
 #include "files/results_command.h"
 #include "plot/analyse_point.h"
 #include "plot/analysis_messages.h"
@@ -47,6 +48,24 @@ constexpr std::array<Field, 7> Fields{{
     {analysisItem::ReferenceNode, SweepSetting::referenceNode, messageEntry::ReferenceNode, true},
 }};
 
+// The items that write a file of the response, each with its command.
+struct FileItem {
+    int choice;
+    void (*save)(Context&);
+};
+
+constexpr std::array<FileItem, 3> FileItems{{
+    {analysisItem::SaveResults, saveResultsFile},
+    {analysisItem::ExportTable, exportTable},
+    {analysisItem::ExportPlot, exportPlot},
+}};
+
+std::optional<FileItem> fileItemOf(int choice) {
+    for (const FileItem& f : FileItems)
+        if (f.choice == choice) return f;
+    return std::nullopt;
+}
+
 std::optional<Field> fieldOf(int choice) {
     for (const Field& f : Fields)
         if (f.choice == choice) return f;
@@ -58,6 +77,11 @@ std::string valueText(const Field& f, const Settings& s) {
     const double value = settingValue(s, f.setting);
     if (f.setting == SweepSetting::referenceNode && nodeNumberAccepted(value)) return formatFixed(value, 0, 0);
     return formatScientific13(value);
+}
+
+// "!", the item's code and its text of the MessageTable.
+std::string messageItem(int code, int entry, Language language) {
+    return "!" + codeText(code) + std::string(text(TextTableId::Message, entry, language));
 }
 
 std::string fieldLine(const Field& f, const Settings& s) {
@@ -147,6 +171,8 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
+    script += messageItem(analysisItem::ExportTable, messageEntry::ExportTable, s.language);
+    script += messageItem(analysisItem::ExportPlot, messageEntry::ExportPlot, s.language);
     script += "!--!" + quantityLine(s, LabelWidth);
     if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
     return script + "!" + phaseCurveLine(s, LabelWidth);
@@ -162,9 +188,9 @@ void runAnalysisDialog(Context& ctx) {
             editField(ctx, *field, dialog);
         } else if (runQuantityItem(ctx, choice, dialog)) {
             // the dialog opens again with the new choice
-        } else if (choice == analysisItem::SaveResults) {
+        } else if (const std::optional<FileItem> file = fileItemOf(choice)) {
             closeDialog(ctx.gfx, dialog);
-            if (ctx.circuit.elementCount() > 0) saveResultsFile(ctx);
+            if (ctx.circuit.elementCount() > 0) file->save(ctx);
             // A close asked for during a long save (SIGTERM comes as one) waits for the
             // file to be complete, then goes to the main loop, which ends the program.
             if (ctx.gfx.backend().closeRequested()) return;

@@ -17,7 +17,7 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 9> Commands{{
+constexpr std::array<CommandWord, 10> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
@@ -27,6 +27,7 @@ constexpr std::array<CommandWord, 9> Commands{{
     {"measure", Command::measure, 0},
     {"delay", Command::delay, 1},
     {"table", Command::table, 0},
+    {"plot", Command::plot, 1},
 }};
 
 constexpr std::string_view NodeOption = "--node";
@@ -41,7 +42,7 @@ constexpr std::string_view LinearOption = "--lin";
 // delay is of a voltage or a ratio.
 bool takesRef(Command c) {
     return c == Command::solve || c == Command::results || c == Command::render || c == Command::measure ||
-           c == Command::spice || c == Command::delay || c == Command::table;
+           c == Command::spice || c == Command::delay || c == Command::table || c == Command::plot;
 }
 bool takesImpedance(Command c) { return takesRef(c) && c != Command::delay; }
 
@@ -94,7 +95,8 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
         if (!frequency.ok) return std::nullopt;
         arguments.frequency = frequency.value;
     }
-    if (arguments.command == Command::render) arguments.picturePath = std::string(operands[1]);
+    if (arguments.command == Command::render || arguments.command == Command::plot)
+        arguments.picturePath = std::string(operands[1]);
     return arguments;
 }
 
@@ -124,13 +126,16 @@ std::string_view usageText() {
            "                          band, unity gain and phase margin, phase crossover and gain margin\n"
            "  delay FILE.CIR FREQ     the group delay in seconds at FREQ, in the file's frequency unit\n"
            "  table FILE.CIR          a CSV table of the response over F1..F2, on the plot's columns\n"
+           "  plot FILE.CIR OUT.svg   the plot the analysis button draws, as an SVG picture\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
            "  --json                  measure: one JSON object instead of the table\n"
-           "  --ref N                 solve, results, render, measure, delay, table: the ratio V(node)/V(N)\n"
-           "  --impedance             solve, results, render, measure, table: the impedance seen at the node\n"
+           "  --ref N                 solve, results, render, measure, delay, table, plot: the ratio\n"
+           "                          V(node)/V(N)\n"
+           "  --impedance             solve, results, render, measure, table, plot: the impedance seen at\n"
+           "                          the node\n"
            "  --points N              table: N points from F1 to F2, evenly spaced on a logarithmic axis\n"
            "  --lin                   table: the N points evenly spaced on a linear axis\n"
            "\n"

@@ -1,5 +1,5 @@
 #pragma once
-// The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png] [--node N] [--plot]
+// The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png | OUT.svg] [--node N] [--plot]
 // [--json] [--ref N] [--impedance] [--points N] [--lin].
 #include <optional>
 #include <span>
@@ -10,7 +10,7 @@
 
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice, render, measure, delay, table };
+enum class Command { netlist, results, solve, save, spice, render, measure, delay, table, plot };
 
 struct CliArguments {
     Command command = Command::netlist;
@@ -19,7 +19,7 @@ struct CliArguments {
     std::optional<int> analysisNode;  // --node, over the file's setting
     std::optional<int> referenceNode;  // --ref: the ratio to this node, over the file's choice
     bool impedance = false;            // --impedance: the impedance, over the file's choice
-    std::string picturePath;           // render: the PNG to write
+    std::string picturePath;           // render: the PNG to write; plot: the SVG
     bool plot = false;                 // render --plot: after the analysis button
     bool json = false;                 // measure --json: one JSON object
     std::optional<int> points;         // table --points: this many points in place of the plot's columns

@@ -19,23 +19,23 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::measure: return runMeasure(batch, arguments);
         case Command::delay: return runDelay(batch, arguments);
         case Command::table: return runTable(batch, arguments);
+        case Command::plot: return runPlot(batch, arguments);
     }
     return ExitStatus::unreadable;
 }
 
 std::optional<Netlist> analysisNetlist(BatchCircuit& batch) {
-    std::optional<Netlist> netlist = numberedNetlist(batch.circuit, batch.state);
-    if (!netlist) {
+    SweepStart start = startSweep(batch.circuit, batch.settings, batch.state);
+    if (start.tooManyNodes()) {
         printMessage(messageText(messageEntry::TooManyNodes));
         return std::nullopt;
     }
-    if (resetAnalysisNodeIfGone(batch.settings, netlist->nodeCount))
-        printMessage(messageText(messageEntry::NodesChanged));
-    if (!referenceUsable(QuantityChoice::of(batch.settings), netlist->nodeCount)) {
+    if (start.nodesChanged) printMessage(messageText(messageEntry::NodesChanged));
+    if (start.referenceMissing) {
         printMessage(messageText(messageEntry::InvalidData));
         return std::nullopt;
     }
-    return netlist;
+    return std::move(start.netlist);
 }
 
 ExitStatus solveCommandPoint(BatchCircuit& batch, double frequency, NodeResponse& response, double* delay) {

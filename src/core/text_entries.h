@@ -79,7 +79,9 @@ inline constexpr int ChangedSinceLoad = 70;  // the file on disk is not the one 
 inline constexpr int FolderDeleted = 71;     // the program started in a folder that is gone
 inline constexpr int NowIn = 72;             // the folder used instead
 inline constexpr int SaveOnlyIn = 73;        // followed by " : " and the folder whose files are kept
-inline constexpr int Count = SaveOnlyIn;     // the last entry
+inline constexpr int ExportTable = 74;       // the response as a CSV table
+inline constexpr int ExportPlot = 75;        // the plot as an SVG picture
+inline constexpr int Count = ExportPlot;     // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -95,6 +95,8 @@ constexpr SourcePair MessageSource[] = {
     {"Pasta removida", "Folder deleted"},          // 71
     {"Agora em", "Now in"},                        // 72
     {"Grave só em", "Save only in"},               // 73
+    {"Exportar tabela", "Export table"},           // 74
+    {"Exportar gráfico", "Export plot"},           // 75
 };
 
 constexpr SourcePair LabelSource[] = {

@@ -7,7 +7,6 @@
 #include "analysis/analysis_setup.h"
 #include "analysis/continuous_phase.h"
 #include "analysis/point_analysis.h"
-#include "analysis/solver/quantity_solve.h"
 #include "analysis/sweep_producer.h"
 #include "files/atomic_file.h"
 #include "files/file_text.h"
@@ -96,15 +95,13 @@ ResultsOutcome writeResults(const ResultsSink& sink, std::string_view name, Circ
     out.line("");
     out.line(resultsHeaderLine(settings));
     if (!out.failed()) {
-        const std::optional<Netlist> netlist = numberedNetlist(circuit, state);
-        outcome.tooManyNodes = !netlist;
-        if (netlist) {
-            outcome.nodesChanged = resetAnalysisNodeIfGone(settings, netlist->nodeCount);
-            // A ratio to a node the circuit lacks has no point at all: the table stays
-            // empty and the caller says "Invalid data".
-            outcome.referenceMissing = !referenceUsable(QuantityChoice::of(settings), netlist->nodeCount);
-            if (!outcome.referenceMissing) sweepPoints(out, *netlist, settings, state, progress, outcome);
-        }
+        const SweepStart start = startSweep(circuit, settings, state);
+        outcome.tooManyNodes = start.tooManyNodes();
+        outcome.nodesChanged = start.nodesChanged;
+        // A ratio to a node the circuit lacks has no point at all: the table stays
+        // empty and the caller says "Invalid data".
+        outcome.referenceMissing = start.referenceMissing;
+        if (start.usable()) sweepPoints(out, *start.netlist, settings, state, progress, outcome);
         out.line("");
         out.line(resultsEndLine(settings.language));
     }

@@ -66,6 +66,7 @@ public:
     void outTextXY(int x, int y, std::string_view text);
     int textWidth(std::string_view text) const;   // measured along the text
     int textHeight(std::string_view text) const;
+    const FontSet& fonts() const { return fonts_; }
 
     SavedImage getImage(int x1, int y1, int x2, int y2) const;  // inclusive corners, any order
     void putImage(int x, int y, const SavedImage& image);       // plain copy, clipped

@@ -20,16 +20,17 @@ int wholeResolution(double resolution) {
 
 }  // namespace
 
-SweepProducer plotProducer(Context& ctx) {
-    AnalysisStore& a = ctx.analysis;
-    return SweepProducer(a.solver, a.netlist, ctx.settings, ctx.settings.phaseGraph == PhaseGraph::groupDelay);
+SweepProducer plotProducer(SweepSolver& solver, const Netlist& netlist, const Settings& settings) {
+    return SweepProducer(solver, netlist, settings, settings.phaseGraph == PhaseGraph::groupDelay);
 }
 
-bool keepPoint(Context& ctx, int x, const SweepPoint& point) {
-    SweepColumn& column = ctx.plot.columns[x];
+SweepProducer plotProducer(Context& ctx) {
+    return plotProducer(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings);
+}
+
+bool storePoint(SweepColumn& column, const SweepPoint& point) {
     column.frequency = point.frequency;
     column.angular = point.angular;
-    ctx.state.singularSystem = point.outcome.singularMatrix();
     // A column without an answer is not valid: neither the cursor nor a redraw from the
     // table may read values that were never computed for it.
     column.valid = point.solved();
@@ -38,6 +39,11 @@ bool keepPoint(Context& ctx, int x, const SweepPoint& point) {
     column.phase = point.response.phase;
     if (point.delay) column.delay = *point.delay;
     return true;
+}
+
+bool keepPoint(Context& ctx, int x, const SweepPoint& point) {
+    ctx.state.singularSystem = point.outcome.singularMatrix();
+    return storePoint(ctx.plot.columns[x], point);
 }
 
 bool analysePoint(Context& ctx, int x, double f) {

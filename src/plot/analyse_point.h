@@ -8,12 +8,17 @@
 
 namespace tirenka {
 
-// The producer of the plot's points: the chosen quantity of the netlist built for the
-// analysis, with the group delay while the phase graph shows it.
+// The producer of the plot's points: the chosen quantity of the netlist, with the group
+// delay while the phase graph shows it.
+SweepProducer plotProducer(SweepSolver& solver, const Netlist& netlist, const Settings& settings);
+// The same for the netlist built for the analysis.
 SweepProducer plotProducer(Context& ctx);
 
-// Keeps a produced point in column x (64..615) of the sweep table; a point without an
-// answer leaves the column not valid. True when it was solved.
+// A produced point in a column of a sweep table; a point without an answer leaves the
+// column not valid. True when it was solved.
+bool storePoint(SweepColumn& column, const SweepPoint& point);
+
+// Keeps a produced point in column x (64..615) of the sweep table, as storePoint does.
 bool keepPoint(Context& ctx, int x, const SweepPoint& point);
 
 // Analyses the circuit at f (in the unit of frequencyUnit) into column x (64..615) of

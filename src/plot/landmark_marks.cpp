@@ -6,7 +6,6 @@
 
 #include "analysis/decibels.h"
 #include "plot/plot_colours.h"
-#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
@@ -45,18 +44,14 @@ std::vector<LandmarkMark> landmarkMarks(const Landmarks& l, const PlotLayout& la
     return marks;
 }
 
-void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable) {
-    std::optional<Landmarks>& kept = ctx.plot.landmarks;
-    if (!fromTable || !kept) {
-        kept.reset();
-        if (landmarkRangeUsable(ctx.settings))
-            kept = findLandmarks(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings).landmarks;
-    }
-    if (!kept) return;
-    platform::Painter& p = ctx.painter;
-    const PenScope pen(p);
-    p.setColor(plotColour::Landmark);
-    for (const LandmarkMark& m : landmarkMarks(*kept, layout, ctx.settings)) p.line(m.x, m.top, m.x, m.bottom);
+void addLandmarkMarks(PlotShapes& out, const Landmarks& l, const PlotLayout& layout, const Settings& settings) {
+    for (const LandmarkMark& m : landmarkMarks(l, layout, settings))
+        out.push_back(PlotLine{m.x, m.top, m.x, m.bottom, plotColour::Landmark});
+}
+
+std::optional<Landmarks> plotLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings) {
+    if (!landmarkRangeUsable(settings)) return std::nullopt;
+    return findLandmarks(solver, netlist, settings).landmarks;
 }
 
 }  // namespace tirenka

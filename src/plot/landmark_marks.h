@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "analysis/landmarks.h"
+#include "core/settings.h"
 #include "plot/plot_layout.h"
-#include "program/context.h"
+#include "plot/plot_shapes.h"
 
 namespace tirenka {
 
@@ -18,11 +19,12 @@ struct LandmarkMark {
 
 // Each mark centred on the module's row, moved inside the graph when the row is not. A
 // landmark at F1 gets none: the gain axis stands there.
+// The landmarks a plot of the settings' range marks; none when the range has none.
+std::optional<Landmarks> plotLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings);
+
 std::vector<LandmarkMark> landmarkMarks(const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
 
-// Draws the marks of the plotted range's landmarks: those kept from the last plot when
-// `fromTable` (a redraw that solves nothing), else computed afresh and kept. Nothing
-// when the range has none (the sweep says why).
-void drawLandmarkMarks(Context& ctx, const PlotLayout& layout, bool fromTable);
+// The marks as lines in the landmarks' colour.
+void addLandmarkMarks(PlotShapes& out, const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
 
 }  // namespace tirenka

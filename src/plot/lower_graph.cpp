@@ -5,19 +5,18 @@
 #include "core/number_format.h"
 #include "plot/lower_graph_scale.h"
 #include "plot/plot_colours.h"
-#include "toolkit/pen_scope.h"
 
 namespace tirenka {
 
 namespace {
 
-std::vector<double> columnValues(const Context& ctx, const std::vector<int>& columns) {
+std::vector<double> columnValues(const Settings& s, const SweepColumns& table, const std::vector<int>& columns) {
     std::vector<double> values;
     for (int x : columns) {
-        const SweepColumn& c = ctx.plot.columns[x];
-        values.push_back(ctx.settings.phaseGraph == PhaseGraph::groupDelay ? c.delay : c.phase);
+        const SweepColumn& c = table[x];
+        values.push_back(s.phaseGraph == PhaseGraph::groupDelay ? c.delay : c.phase);
     }
-    if (ctx.settings.phaseGraph == PhaseGraph::continuousPhase) return continuousPhases(values);
+    if (s.phaseGraph == PhaseGraph::continuousPhase) return continuousPhases(values);
     return values;
 }
 
@@ -29,40 +28,34 @@ std::string degreesLabel(double degrees) {
     return text;
 }
 
-void drawLevels(Graphics& g, const PlotLayout& l, const LowerGraphScale& scale, bool delay) {
-    platform::Painter& p = g.painter();
-    const PenScope pen(g, platform::TextDirection::Horizontal);
+void addLevels(PlotShapes& out, const PlotLayout& l, const LowerGraphScale& scale, bool delay,
+               const PlotFonts& fonts) {
     for (double level : scale.levels) {
         const int row = scale.row(l, level);
-        p.setColor(plotColour::Axis);
         if (delay)
-            p.outTextXY(l.gainLabelX(), row - 3, formatScientific10(level));
+            out.push_back(PlotText{l.gainLabelX(), row - 3, formatScientific10(level), plotColour::Axis, fonts.labels});
         else
-            p.outTextXY(l.left - 30, row - 5, degreesLabel(level));
-        p.setColor(plotColour::Grid);
-        p.setLineStyle(platform::LineStyle::Dotted, 0, 1);
-        p.line(l.left + 1, row, l.right, row);
+            out.push_back(PlotText{l.left - 30, row - 5, degreesLabel(level), plotColour::Axis, fonts.labels});
+        out.push_back(PlotLine{l.left + 1, row, l.right, row, plotColour::Grid, true});
     }
-    p.setLineStyle(platform::LineStyle::Solid, 0, 1);
-    p.setColor(plotColour::Axis);
-    if (scale.bottom < 0 && 0 < scale.top) p.line(l.left, scale.row(l, 0), l.right, scale.row(l, 0));
+    if (scale.bottom < 0 && 0 < scale.top)
+        out.push_back(PlotLine{l.left, scale.row(l, 0), l.right, scale.row(l, 0), plotColour::Axis});
 }
 
 }  // namespace
 
 bool lowerGraphAfterSweep(const Settings& s) { return s.showPhase && s.phaseGraph != PhaseGraph::phase; }
 
-void drawLowerGraph(Context& ctx, const PlotLayout& l, const std::vector<int>& columns) {
-    if (!lowerGraphAfterSweep(ctx.settings) || columns.empty()) return;
-    const std::vector<double> values = columnValues(ctx, columns);
-    const bool delay = ctx.settings.phaseGraph == PhaseGraph::groupDelay;
+void addLowerGraph(PlotShapes& out, const PlotLayout& l, const Settings& s, const SweepColumns& table,
+                   const std::vector<int>& columns, const PlotFonts& fonts) {
+    if (!lowerGraphAfterSweep(s) || columns.empty()) return;
+    const std::vector<double> values = columnValues(s, table, columns);
+    const bool delay = s.phaseGraph == PhaseGraph::groupDelay;
     const LowerGraphScale scale = delay ? groupDelayScale(values) : continuousPhaseScale(values);
-    drawLevels(ctx.gfx, l, scale, delay);
-    platform::Painter& p = ctx.painter;
-    const PenScope pen(p);
-    p.setColor(plotColour::Curve);
+    addLevels(out, l, scale, delay, fonts);
     for (size_t i = 1; i < columns.size(); ++i)
-        p.line(columns[i - 1], scale.row(l, values[i - 1]), columns[i], scale.row(l, values[i]));
+        out.push_back(PlotLine{columns[i - 1], scale.row(l, values[i - 1]), columns[i], scale.row(l, values[i]),
+                               plotColour::Curve, false, CurveId::Phase});
 }
 
 }  // namespace tirenka

@@ -3,8 +3,11 @@
 // swept columns once the sweep has them all, since its scale follows their values.
 #include <vector>
 
+#include "core/settings.h"
+#include "plot/plot_fonts.h"
 #include "plot/plot_layout.h"
-#include "program/context.h"
+#include "plot/plot_shapes.h"
+#include "program/sweep_columns.h"
 
 namespace tirenka {
 
@@ -13,6 +16,7 @@ bool lowerGraphAfterSweep(const Settings& settings);
 
 // Labels, level lines and the curve through the given columns of the sweep table, in
 // order. Nothing when the phase graph is not shown or no column holds a point.
-void drawLowerGraph(Context& ctx, const PlotLayout& layout, const std::vector<int>& columns);
+void addLowerGraph(PlotShapes& out, const PlotLayout& layout, const Settings& settings, const SweepColumns& table,
+                   const std::vector<int>& columns, const PlotFonts& fonts);
 
 }  // namespace tirenka

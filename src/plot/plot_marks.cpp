@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "plot/label_rows.h"
 #include "plot/plot_colours.h"
-#include "toolkit/pen_scope.h"
+#include "plot/shape_drawing.h"
 
 namespace tirenka {
 
@@ -48,17 +48,23 @@ MarkRows markRows(const PlotLayout& l, const PlotRanges& r, ModuleUnit unit, Ext
     return rows;
 }
 
-void drawMarks(Graphics& g, const PlotLayout& l, const PlotRanges& r, ModuleUnit unit, Extremes e) {
-    platform::Painter& p = g.painter();
-    const PenScope pen(g, platform::TextDirection::Horizontal);
-    const MarkRows rows = markRows(l, r, unit, e, p.textHeight("0"));
-    p.setColor(plotColour::Mark);
-    if (rows.minimum) p.outTextXY(l.gainLabelX(), *rows.minimum, formatScientific10(e.minimum));
-    if (rows.maximum) p.outTextXY(l.gainLabelX(), *rows.maximum, formatScientific10(e.maximum));
+void addMarks(PlotShapes& out, const PlotLayout& l, const PlotRanges& r, ModuleUnit unit, Extremes e,
+              const PlotFonts& fonts) {
+    const MarkRows rows = markRows(l, r, unit, e, fonts.height(fonts.labels));
+    const auto label = [&](int row, double value) {
+        out.push_back(PlotText{l.gainLabelX(), row, formatScientific10(value), plotColour::Mark, fonts.labels});
+    };
+    if (rows.minimum) label(*rows.minimum, e.minimum);
+    if (rows.maximum) label(*rows.maximum, e.maximum);
     if (!rows.halfPowerLine) return;
-    p.outTextXY(l.gainLabelX(), *rows.halfPowerLabel, formatScientific10(halfPowerValue(unit, e.maximum)));
-    p.setColor(plotColour::HalfPower);
-    p.line(l.left + 1, *rows.halfPowerLine, l.right, *rows.halfPowerLine);
+    label(*rows.halfPowerLabel, halfPowerValue(unit, e.maximum));
+    out.push_back(PlotLine{l.left + 1, *rows.halfPowerLine, l.right, *rows.halfPowerLine, plotColour::HalfPower});
+}
+
+void drawMarks(Graphics& g, const PlotLayout& l, const PlotRanges& r, ModuleUnit unit, Extremes e) {
+    PlotShapes shapes;
+    addMarks(shapes, l, r, unit, e, PlotFonts::of(g));
+    drawShapes(g.painter(), shapes);
 }
 
 }  // namespace tirenka

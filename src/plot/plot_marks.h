@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "core/settings.h"
+#include "plot/plot_fonts.h"
 #include "plot/plot_layout.h"
+#include "plot/plot_shapes.h"
 #include "toolkit/graphics.h"
 
 namespace tirenka {
@@ -28,7 +30,11 @@ struct MarkRows {
 MarkRows markRows(const PlotLayout& layout, const PlotRanges& ranges, ModuleUnit unit, Extremes extremes,
                   int textHeight);
 
-// Draws the marks in the small font; the pen comes back as it was.
+// The labels in the labels' font and the half-power line.
+void addMarks(PlotShapes& out, const PlotLayout& layout, const PlotRanges& ranges, ModuleUnit unit,
+              Extremes extremes, const PlotFonts& fonts);
+
+// The same on the screen; the pen comes back as it was.
 void drawMarks(Graphics& g, const PlotLayout& layout, const PlotRanges& ranges, ModuleUnit unit, Extremes extremes);
 
 }  // namespace tirenka

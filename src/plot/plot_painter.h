@@ -2,10 +2,10 @@
 // The consumer that draws a sweep on the screen: the empty plot first, then each column
 // of the sweep table as its point arrives, then what needs the whole sweep (the phase
 // graph scaled to its values, the extremes and the half-power line).
+#include <functional>
 #include <vector>
 
-#include "plot/plot_layout.h"
-#include "plot/plot_marks.h"
+#include "plot/plot_geometry.h"
 #include "program/context.h"
 
 namespace tirenka {
@@ -14,11 +14,11 @@ class PlotPainter {
 public:
     explicit PlotPainter(Context& ctx);
 
-    const PlotLayout& layout() const { return layout_; }
+    const PlotLayout& layout() const { return geometry_.layout(); }
 
-    // The frame, axes and title, and under the curve the marks at the landmark frequencies
-    // (found anew unless `landmarksKept` and the last plot found them).
-    void begin(bool landmarksKept);
+    // The frame, axes and the title the plot holds, and under the curve the marks at the
+    // plot's landmark frequencies.
+    void begin();
 
     // The curves on to column x, which holds a solved point.
     void add(int x);
@@ -28,28 +28,14 @@ public:
     void finish(bool answered);
 
     // The columns drawn so far, from left to right.
-    const std::vector<int>& columns() const { return columns_; }
+    const std::vector<int>& columns() const { return geometry_.columns(); }
 
 private:
-    struct Point {
-        int x = 0;
-        double gain = 0;  // the plotted value: volts or decibels
-        int gainRow = 0;  // limited to the row limit, not yet clipped to the graph
-        int phaseRow = 0;
-    };
-    Point pointAt(int x) const;
-    Extremes withExactPeak(Extremes e) const;
-    int clipToGraph(int row) const;
-    bool onClipRow(int row) const;
+    void draw(const std::function<void(PlotShapes&)>& shapes);
 
     Context& ctx_;
-    const PlotLayout layout_;
-    const PlotRanges ranges_;
-    const GainMapping gain_;
-    const PhaseMapping phase_;
-    Point previous_;
-    Extremes extremes_;
-    std::vector<int> columns_;
+    PlotGeometry geometry_;
+    PlotShapes drawn_;  // the last shapes drawn, kept for their room
 };
 
 }  // namespace tirenka

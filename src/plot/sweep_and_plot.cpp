@@ -6,6 +6,7 @@
 #include "core/text_tables.h"
 #include "plot/analyse_point.h"
 #include "plot/analysis_messages.h"
+#include "plot/landmark_marks.h"
 #include "plot/plot_colours.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_readout.h"
@@ -47,6 +48,13 @@ enum class FirstPoint { Solved, FromTable };
 
 enum class SweepEnd { Reached, Stopped, Unanswered };
 
+// The landmarks the plot marks: those kept from the last plot when `kept` (a redraw that
+// solves nothing), else found afresh.
+void keepLandmarks(Context& ctx, bool kept) {
+    if (kept && ctx.plot.landmarks) return;
+    ctx.plot.landmarks = plotLandmarks(ctx.analysis.solver, ctx.analysis.netlist, ctx.settings);
+}
+
 // The producer's points handed to the painter column by column; the table stands in for
 // the producer where it holds a column's point, except for the first point of a new plot.
 SweepEnd sweepColumns(Context& ctx, PlotPainter& painter, bool fromTable, FirstPoint first,
@@ -86,8 +94,10 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
 
     const bool fromTable = ctx.state.resultsValid && ctx.plot.sweepComplete;
     ctx.state.editorMode = false;  // the work area is the plot's from here on
+    keepLandmarks(ctx, fromTable && first == FirstPoint::FromTable);
+    ctx.plot.title = ctx.state.fileName;
     PlotPainter painter(ctx);
-    painter.begin(fromTable && first == FirstPoint::FromTable);
+    painter.begin();
     limitToToolbar(ctx.gfx);
     ctx.gfx.showPointer();
     const SweepEnd end = sweepColumns(ctx, painter, fromTable, first, attendance);

@@ -121,6 +121,9 @@ void Graphics::useDefaultTextStyle() {
     painter_.setTextStyle(defaultStyle_.font, defaultStyle_.direction, defaultStyle_.size);
 }
 
-void Graphics::useSmallFont(TextDirection direction) { painter_.setTextStyle(2, direction, 4); }
+void Graphics::useSmallFont(TextDirection direction) {
+    const platform::TextStyle small = smallFont(direction);
+    painter_.setTextStyle(small.font, small.direction, small.size);
+}
 
 }  // namespace tirenka

@@ -73,6 +73,10 @@ public:
 
     void useDefaultTextStyle();
     void useSmallFont(platform::TextDirection direction);
+    // The style startGraphics chose, and the small font's: what texts drawn elsewhere
+    // than on the screen are measured in.
+    const platform::TextStyle& defaultTextStyle() const { return defaultStyle_; }
+    static platform::TextStyle smallFont(platform::TextDirection direction) { return {2, direction, 4}; }
     int captionColour = 0;
     DialogState dialogs;  // the dialog item arrays, geometry, highlight and wait box
 

@@ -1,25 +1,28 @@
 #include "toolkit/panels.h"
 
-#include "toolkit/pointer_hidden.h"
 #include "toolkit/pen_scope.h"
+#include "toolkit/pointer_hidden.h"
 
 namespace tirenka {
 
 using platform::TextDirection;
 
+PanelLook panelLook(int x1, int y1, int x2, int y2, bool raised) {
+    const int lit = raised ? colour::White : colour::DarkGrey;
+    const int shade = raised ? colour::DarkGrey : colour::White;
+    return {raised ? colour::LightGrey : colour::Grey,
+            {{{x1, y1, x2, y1, lit}, {x1, y1, x1, y2, lit}, {x2, y1, x2, y2, shade}, {x2, y2, x1, y2, shade}}}};
+}
+
 void drawPanel(Graphics& g, int x1, int y1, int x2, int y2, bool raised) {
     auto& p = g.painter();
-    int face = raised ? colour::LightGrey : colour::Grey;
-    int lit = raised ? colour::White : colour::DarkGrey;
-    int shade = raised ? colour::DarkGrey : colour::White;
-    p.setFillStyle(1, face);
+    const PanelLook look = panelLook(x1, y1, x2, y2, raised);
+    p.setFillStyle(1, look.face);
     p.bar(x1, y1, x2, y2);
-    p.setColor(lit);
-    p.line(x1, y1, x2, y1);
-    p.line(x1, y1, x1, y2);
-    p.setColor(shade);
-    p.line(x2, y1, x2, y2);
-    p.line(x2, y2, x1, y2);
+    for (const PanelEdge& e : look.edges) {
+        p.setColor(e.colour);
+        p.line(e.x1, e.y1, e.x2, e.y2);
+    }
 }
 
 void drawFrame(Graphics& g, int x1, int y1, int x2, int y2, int depth) {

@@ -1,6 +1,7 @@
 #pragma once
 // The 3-D primitives the whole interface is drawn from: panels, frames, caption buttons,
 // toggle pairs, titled panels and the files button.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,18 @@ inline constexpr int LightMagenta = 13;
 inline constexpr int Yellow = 14;
 inline constexpr int White = 15;  // a lighter grey after start-up
 }  // namespace colour
+
+// The edges of a panel over its face: lit on the top and left, shaded on the right and
+// bottom (the other way round when sunken), in the order they are drawn.
+struct PanelEdge {
+    int x1, y1, x2, y2;
+    int colour;
+};
+struct PanelLook {
+    int face;
+    std::array<PanelEdge, 4> edges;
+};
+PanelLook panelLook(int x1, int y1, int x2, int y2, bool raised);
 
 void drawPanel(Graphics& g, int x1, int y1, int x2, int y2, bool raised);
 void drawFrame(Graphics& g, int x1, int y1, int x2, int y2, int depth);

@@ -50,6 +50,8 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!--!02Calculate "
               "!04specific freq.   :  1.000000E+03"
               "!--!11Landmarks"
+              "!15Export table"
+              "!16Export plot"
               "!--!12Quantity         : Voltage"
               "!14Phase curve      : Phase");
     // The reference node is asked only for the ratio, as a whole number.

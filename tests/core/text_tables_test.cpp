@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 73, 18},
+    {TextTableId::Message, "MessageTable", 75, 18},
     {TextTableId::Label, "LabelTable", 58, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
@@ -93,6 +93,8 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 45, "Meia pot. inf.", "Half-power low"},
     {TextTableId::Message, 50, "Ganho unitário", "Unity gain"},
     {TextTableId::Message, 54, "nenhum", "none"},
+    {TextTableId::Message, 74, "Exportar tabela", "Export table"},
+    {TextTableId::Message, 75, "Exportar gráfico", "Export plot"},
     {TextTableId::Label, 1, "Atenção", "Attention"},
     {TextTableId::Label, 6, "Frequência", "Frequency"},
     {TextTableId::Label, 12, " Hz", " Hz"},

@@ -4,54 +4,20 @@
 #include <fstream>
 
 #include "analysis_views/analysis_dialog.h"
-#include "circuit/element_library.h"
 #include "files/circuit_file_commands.h"
 #include "files/file_bytes.h"
+#include "files/file_commands_fixture.h"
 #include "files/results_command.h"
 #include "files/screen_capture_command.h"
-#include "support/rig.h"
-#include "support/ui/dialog_driver.h"
-#include "toolkit/file_dialog.h"
 #include "toolkit/graphics.h"
-#include "toolkit/message_box.h"
 
 namespace tirenka {
 namespace {
 
-using enum ElementKind;
-namespace fs = std::filesystem;
 using test::Rig;
-
-// The file dialog driven from the keyboard alone.
-void choose(Rig& rig, FileDialogChoice item) { test::chooseByKeys(rig, static_cast<int>(item)); }
-
-void typeName(Rig& rig, const std::string& name) {
-    choose(rig, FileDialogChoice::name);
-    test::typeIntoField(rig, name);
-}
-
+using namespace files_test;
 using answer::No;
 using answer::Yes;
-
-struct FileCommands : ::testing::Test {
-    Rig rig;
-    fs::path dir = fs::temp_directory_path() / ("tirenka-commands-" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        rig.ctx.state.workingDirectory = dir.string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void addResistor() {
-        Element r = newElement(Resistor);
-        r.terminals = {makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71)};
-        r.name = "R1";
-        r.params[0] = "1000";
-        rig.ctx.circuit.append(r);
-    }
-};
 
 TEST_F(FileCommands, SaveThroughTheDialogAndLoadItBack) {
     addResistor();
@@ -82,20 +48,6 @@ TEST_F(FileCommands, ReplacingAnotherSpellingOfTheNameAsksAndKeepsOneFile) {
     EXPECT_EQ(test::fileBytes(dir / "rc.cir"), "old");
     EXPECT_FALSE(fs::exists(dir / "RC.CIR"));
     EXPECT_EQ(rig.backend.beeps(), 1);
-}
-
-// Script steps: wait for a message box, note its text, answer it.
-void noteMessage(Rig& rig, std::vector<std::string>& into) {
-    test::waitFor(
-        rig,
-        [&] {
-            // The wait box behind it has no text in its first row.
-            if (!test::Driver(rig).openDialog() || rig.ctx.gfx.dialogs.item(1).text.empty()) return false;
-            into.push_back(rig.ctx.gfx.dialogs.item(1).text);
-            return true;
-        },
-        "a message box");
-    test::dismissMessage(rig);
 }
 
 TEST_F(FileCommands, AFileChangedOnDiskSinceItWasLoadedOrSavedIsSaidBeforeReplacing) {
@@ -229,15 +181,6 @@ TEST_F(FileCommands, ScreenCaptureKeepsTheCircuitNameAndEscapeKeepsTheOldFile) {
     saveScreenBitmap(rig.ctx);
     EXPECT_TRUE(test::fileBytes(dir / "OLD.BMP") == "old");
     EXPECT_EQ(rig.backend.limitY1(), 0);  // the pointer is free again
-}
-
-void addSourceAndGround(Rig& rig) {
-    Element v = newElement(VoltageSource);
-    v.terminals = {makeGridPos(70, 71), makeGridPos(70, 70), makeGridPos(70, 71), makeGridPos(70, 70)};
-    rig.ctx.circuit.append(v);
-    Element ground = newElement(Ground);
-    ground.terminals = {makeGridPos(70, 69), makeGridPos(70, 70), makeGridPos(70, 69), makeGridPos(70, 70)};
-    rig.ctx.circuit.append(ground);
 }
 
 void millionPoints(Settings& s) {

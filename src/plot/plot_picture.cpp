@@ -1,0 +1,43 @@
+#include "plot/plot_picture.h"
+
+#include <memory>
+#include <vector>
+
+#include "plot/analyse_point.h"
+#include "plot/landmark_marks.h"
+#include "plot/plot_geometry.h"
+#include "plot/plot_svg.h"
+
+namespace tirenka {
+
+PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::string_view name,
+                        const PlotFonts& fonts) {
+    PlotPicture picture;
+    SweepSolver solver;
+    const std::optional<Landmarks> landmarks = plotLandmarks(solver, netlist, settings);
+    PlotGeometry geometry(settings, fonts);
+    geometry.frame(name, landmarks, picture.shapes);
+    const auto table = std::make_unique<SweepColumns>();
+    const std::vector<int> columns = plotSweepColumns(settings);
+    std::size_t next = 0;
+    plotProducer(solver, netlist, settings).run(plotColumnGrid(settings), [&](const SweepPoint& point) {
+        const int x = columns[next++];
+        if (!storePoint((*table)[x], point)) {
+            picture.outcome = point.outcome;
+            return false;
+        }
+        geometry.add(x, (*table)[x], picture.shapes);
+        return true;
+    });
+    geometry.finish(picture.outcome.solved(), *table, landmarks, picture.shapes);
+    return picture;
+}
+
+std::optional<PlotDocument> plotDocument(Context& ctx, const Netlist& netlist) {
+    if (!plottable(PlotRanges::of(ctx.settings), ctx.settings.frequencyAxis == AxisScale::linear)) return std::nullopt;
+    const PlotFonts fonts = PlotFonts::of(ctx.gfx);
+    const PlotPicture picture = picturePlot(netlist, ctx.settings, ctx.state.fileName, fonts);
+    return PlotDocument{plotSvg(picture.shapes, paletteOf(ctx.screen), fonts), picture.outcome};
+}
+
+}  // namespace tirenka
