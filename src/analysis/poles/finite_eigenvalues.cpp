@@ -1,0 +1,75 @@
+#include "analysis/poles/finite_eigenvalues.h"
+
+#include <algorithm>
+
+#include <Eigen/Eigenvalues>
+#include <Eigen/SVD>
+
+namespace tirenka {
+
+namespace {
+
+using Eigen::Index;
+using Eigen::MatrixXd;
+using Status = FiniteEigenvalues::Status;
+
+// Singular values at or below this fraction of the pencil's norm are zero: rounding
+// leaves about 1e-16 of it where the circuit has an exact zero, while a real capacitor a
+// million times smaller than the rest still stands well above it.
+constexpr double RankTolerance = 1e-12;
+
+using Svd = Eigen::BDCSVD<MatrixXd>;
+
+Index rankOf(const Svd& svd, double zero) {
+    const Eigen::VectorXd& s = svd.singularValues();
+    return static_cast<Index>(std::count_if(s.data(), s.data() + s.size(), [&](double x) { return x > zero; }));
+}
+
+Svd fullSvd(const MatrixXd& m) { return Svd(m, Eigen::ComputeFullU | Eigen::ComputeFullV); }
+
+FiniteEigenvalues rootsOfRegular(const MatrixXd& g, const MatrixXd& c) {
+    FiniteEigenvalues out;
+    if (g.rows() == 0) return out;
+    // G v = lambda (-C) v: lambda is the s of (G + s C) v = 0.
+    Eigen::GeneralizedEigenSolver<MatrixXd> qz;
+    qz.compute(g, -c, false);
+    if (qz.info() != Eigen::Success) return {Status::noConvergence, {}};
+    for (Index i = 0; i < g.rows(); ++i) {
+        const std::complex<double> root = qz.alphas()(i) / qz.betas()(i);
+        if (std::isfinite(root.real()) && std::isfinite(root.imag())) out.values.push_back(root);
+    }
+    return out;
+}
+
+// One step, orthogonal throughout. With U^T C = [C1; 0] (C1 of full row rank r), the
+// rows U^T G below r carry no s: G2 x = 0. Where G2 has full row rank, Z = [N, R] with N
+// its null space turns the pencil block triangular, U^T (G + s C) Z = [A(s) *; 0 G2 R],
+// G2 R nonsingular, so the finite roots are those of A(s) = U^T (G + s C) N, r x r, the
+// rows above. Where G2 has not, the pencil is singular. False when the s part is
+// nonsingular already, or when the pencil is found singular (`singular` set).
+bool reduceStep(MatrixXd& g, MatrixXd& c, double zero, bool& singular) {
+    const Index n = g.rows();
+    const Svd cs = fullSvd(c);
+    const Index r = rankOf(cs, zero);
+    if (r == n) return false;
+    const MatrixXd rowsG = cs.matrixU().transpose() * g;
+    const Svd algebraic = fullSvd(rowsG.bottomRows(n - r));
+    if (rankOf(algebraic, zero) < n - r) return singular = true, false;
+    const MatrixXd null = algebraic.matrixV().rightCols(r);
+    g = rowsG.topRows(r) * null;
+    c = (cs.matrixU().leftCols(r).transpose() * c) * null;
+    return true;
+}
+
+}  // namespace
+
+FiniteEigenvalues finiteEigenvalues(MatrixXd g, MatrixXd c) {
+    const double zero = RankTolerance * std::max(g.norm(), c.norm());
+    bool singular = false;
+    while (g.rows() > 0 && reduceStep(g, c, zero, singular)) {
+    }
+    if (singular) return {Status::singularPencil, {}};
+    return rootsOfRegular(g, c);
+}
+
+}  // namespace tirenka
