@@ -17,7 +17,7 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 9> Commands{{
+constexpr std::array<CommandWord, 10> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
@@ -27,6 +27,7 @@ constexpr std::array<CommandWord, 9> Commands{{
     {"measure", Command::measure, 0},
     {"delay", Command::delay, 1},
     {"table", Command::table, 0},
+    {"pz", Command::poleZero, 0},
 }};
 
 constexpr std::string_view NodeOption = "--node";
@@ -41,7 +42,7 @@ constexpr std::string_view LinearOption = "--lin";
 // delay is of a voltage or a ratio.
 bool takesRef(Command c) {
     return c == Command::solve || c == Command::results || c == Command::render || c == Command::measure ||
-           c == Command::spice || c == Command::delay || c == Command::table;
+           c == Command::spice || c == Command::delay || c == Command::table || c == Command::poleZero;
 }
 bool takesImpedance(Command c) { return takesRef(c) && c != Command::delay; }
 
@@ -77,7 +78,8 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
             if (++i == words.size() || !(arguments.points = nodeNumber(words[i]))) return std::nullopt;
         } else if (words[i] == LinearOption && arguments.command == Command::table) {
             arguments.linear = true;
-        } else if (words[i] == JsonOption && arguments.command == Command::measure) {
+        } else if (words[i] == JsonOption &&
+                   (arguments.command == Command::measure || arguments.command == Command::poleZero)) {
             arguments.json = true;
         } else if (words[i].starts_with("--")) {
             return std::nullopt;
@@ -124,13 +126,14 @@ std::string_view usageText() {
            "                          band, unity gain and phase margin, phase crossover and gain margin\n"
            "  delay FILE.CIR FREQ     the group delay in seconds at FREQ, in the file's frequency unit\n"
            "  table FILE.CIR          a CSV table of the response over F1..F2, on the plot's columns\n"
+           "  pz FILE.CIR             the poles and zeros of the response, its gain K and the pairs that cancel\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
-           "  --json                  measure: one JSON object instead of the table\n"
-           "  --ref N                 solve, results, render, measure, delay, table: the ratio V(node)/V(N)\n"
-           "  --impedance             solve, results, render, measure, table: the impedance seen at the node\n"
+           "  --json                  measure, pz: one JSON object instead of the table\n"
+           "  --ref N                 solve, results, render, measure, delay, table, pz: the ratio V(node)/V(N)\n"
+           "  --impedance             solve, results, render, measure, table, pz: the impedance seen at the node\n"
            "  --points N              table: N points from F1 to F2, evenly spaced on a logarithmic axis\n"
            "  --lin                   table: the N points evenly spaced on a linear axis\n"
            "\n"

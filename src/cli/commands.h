@@ -19,6 +19,7 @@ ExitStatus runRender(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runDelay(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runTable(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runPoleZero(BatchCircuit& batch, const CliArguments& arguments);
 
 ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
 

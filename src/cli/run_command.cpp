@@ -19,6 +19,7 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::measure: return runMeasure(batch, arguments);
         case Command::delay: return runDelay(batch, arguments);
         case Command::table: return runTable(batch, arguments);
+        case Command::poleZero: return runPoleZero(batch, arguments);
     }
     return ExitStatus::unreadable;
 }

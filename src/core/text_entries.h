@@ -79,7 +79,16 @@ inline constexpr int ChangedSinceLoad = 70;  // the file on disk is not the one 
 inline constexpr int FolderDeleted = 71;     // the program started in a folder that is gone
 inline constexpr int NowIn = 72;             // the folder used instead
 inline constexpr int SaveOnlyIn = 73;        // followed by " : " and the folder whose files are kept
-inline constexpr int Count = SaveOnlyIn;     // the last entry
+inline constexpr int PolesAndZeros = 74;
+inline constexpr int Inexact = 75;           // after PolesAndZeros and a blank
+inline constexpr int Poles = 76;
+inline constexpr int Zeros = 77;
+inline constexpr int Cancelled = 78;         // a pole and a zero that cancel
+inline constexpr int Unstable = 79;          // a pole in the right half-plane
+inline constexpr int NoFinitePoles = 80;
+inline constexpr int QuantityIsZero = 81;    // at every frequency
+inline constexpr int OutOfRange = 82;        // a gain that no real holds
+inline constexpr int Count = OutOfRange;     // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -95,6 +95,15 @@ constexpr SourcePair MessageSource[] = {
     {"Pasta removida", "Folder deleted"},          // 71
     {"Agora em", "Now in"},                        // 72
     {"Grave só em", "Save only in"},               // 73
+    {"Polos e zeros", "Poles and zeros"},          // 74
+    {"imprecisos", "inexact"},                     // 75: after 74, when the check fails
+    {"Polos", "Poles"},                            // 76
+    {"Zeros", "Zeros"},                            // 77
+    {"Cancelados", "Cancelled"},                   // 78: a pole and a zero that met
+    {"Instável", "Unstable"},                      // 79
+    {"Sem polos finitos", "No finite poles"},      // 80
+    {"Grandeza nula", "Quantity is zero"},         // 81: at every frequency
+    {"Fora do alcance", "Out of range"},           // 82: a K no real holds
 };
 
 constexpr SourcePair LabelSource[] = {

@@ -1,6 +1,7 @@
 #include "analysis/poles/finite_eigenvalues.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/SVD>
@@ -27,17 +28,28 @@ Index rankOf(const Svd& svd, double zero) {
 
 Svd fullSvd(const MatrixXd& m) { return Svd(m, Eigen::ComputeFullU | Eigen::ComputeFullV); }
 
+// The generalised eigenvalues of (A, B) as alpha / beta; nothing when the QZ iteration
+// gives up.
+std::optional<std::vector<std::complex<double>>> qzEigenvalues(const MatrixXd& a, const MatrixXd& b) {
+    Eigen::GeneralizedEigenSolver<MatrixXd> qz;
+    qz.compute(a, b, false);
+    if (qz.info() != Eigen::Success) return std::nullopt;
+    std::vector<std::complex<double>> values;
+    for (Index i = 0; i < a.rows(); ++i) values.push_back(qz.alphas()(i) / qz.betas()(i));
+    return values;
+}
+
+// G v = s (-C) v. Eigen's QZ iteration can stall on a defective multiple root (three equal
+// buffered RC sections make one) where the transposed pencil, with the same roots, does
+// not.
 FiniteEigenvalues rootsOfRegular(const MatrixXd& g, const MatrixXd& c) {
     FiniteEigenvalues out;
     if (g.rows() == 0) return out;
-    // G v = lambda (-C) v: lambda is the s of (G + s C) v = 0.
-    Eigen::GeneralizedEigenSolver<MatrixXd> qz;
-    qz.compute(g, -c, false);
-    if (qz.info() != Eigen::Success) return {Status::noConvergence, {}};
-    for (Index i = 0; i < g.rows(); ++i) {
-        const std::complex<double> root = qz.alphas()(i) / qz.betas()(i);
+    std::optional<std::vector<std::complex<double>>> values = qzEigenvalues(g, -c);
+    if (!values) values = qzEigenvalues(g.transpose(), -c.transpose());
+    if (!values) return {Status::noConvergence, {}};
+    for (std::complex<double> root : *values)
         if (std::isfinite(root.real()) && std::isfinite(root.imag())) out.values.push_back(root);
-    }
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/poles/pole_zero_analysis.h"
 
+#include <cmath>
+
 #include "analysis/poles/circuit_pencil.h"
 #include "analysis/poles/finite_eigenvalues.h"
 #include "analysis/poles/pencil_balance.h"
@@ -91,6 +93,14 @@ PoleZeroAnalysis analysePoleZeros(const Netlist& netlist, const QuantityChoice& 
     const Roots reference = borderedRoots(pencil, choice.reference);
     if (reference.status == Status::singularPencil) return {AnalysisOutcome::singular(), {}};
     return {{}, rootsWithGain(netlist, choice, reference, numerator)};
+}
+
+double naturalFrequency(Complex root) { return std::hypot(root.re, root.im); }
+
+std::optional<double> qualityFactor(Complex root) {
+    if (root.im == 0) return std::nullopt;
+    if (root.re == 0) return HUGE_VAL;  // not -inf from -0
+    return naturalFrequency(root) / (-2 * root.re);
 }
 
 }  // namespace tirenka

@@ -37,4 +37,12 @@ struct PoleZeroAnalysis {
 
 PoleZeroAnalysis analysePoleZeros(const Netlist& netlist, const QuantityChoice& choice);
 
+// |s|, in rad/s.
+double naturalFrequency(Complex root);
+// Q = |s| / (-2 Re s) of a complex root (infinite on the j omega axis, negative beyond
+// it); nothing for a real one.
+std::optional<double> qualityFactor(Complex root);
+// In the right half-plane: a pole there makes the circuit unstable.
+inline bool rightHalfPlane(Complex root) { return root.re > 0; }
+
 }  // namespace tirenka

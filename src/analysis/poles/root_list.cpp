@@ -29,23 +29,20 @@ double scatterTolerance(size_t k) {
 
 struct Cluster {
     std::vector<std::complex<double>> members;
+    std::complex<double> sum;
 
-    std::complex<double> mean() const {
-        std::complex<double> sum = 0;
-        for (std::complex<double> m : members) sum += m;
-        return sum / static_cast<double>(members.size());
-    }
+    std::complex<double> mean() const { return sum / static_cast<double>(members.size()); }
 };
 
 // How much of its tolerance the union of two clusters would use; above 1 it may not form.
 double mergeRatio(const Cluster& a, const Cluster& b, double frequency) {
-    Cluster both = a;
-    both.members.insert(both.members.end(), b.members.begin(), b.members.end());
-    const std::complex<double> centre = both.mean();
-    const double allowed = scatterTolerance(both.members.size()) * std::max(std::abs(centre), frequency);
+    const size_t k = a.members.size() + b.members.size();
+    const std::complex<double> centre = (a.sum + b.sum) / static_cast<double>(k);
+    const double allowed = scatterTolerance(k) * std::max(std::abs(centre), frequency);
     if (std::abs(a.mean() - b.mean()) > 2 * allowed) return 2;
     double radius = 0;
-    for (std::complex<double> m : both.members) radius = std::max(radius, std::abs(m - centre));
+    for (const Cluster* c : {&a, &b})
+        for (std::complex<double> m : c->members) radius = std::max(radius, std::abs(m - centre));
     return radius / allowed;
 }
 
@@ -69,7 +66,7 @@ Complex cleanRoot(std::complex<double> root, double frequency) {
 std::vector<std::complex<double>> gatherMultipleRoots(const std::vector<std::complex<double>>& roots,
                                                       double frequency) {
     std::vector<Cluster> clusters;
-    for (std::complex<double> r : roots) clusters.push_back({{r}});
+    for (std::complex<double> r : roots) clusters.push_back({{r}, r});
     // The closest union first, as long as one may form.
     for (;;) {
         double best = 1;
@@ -81,6 +78,7 @@ std::vector<std::complex<double>> gatherMultipleRoots(const std::vector<std::com
         if (from == 0) break;
         clusters[into].members.insert(clusters[into].members.end(), clusters[from].members.begin(),
                                       clusters[from].members.end());
+        clusters[into].sum += clusters[from].sum;
         clusters.erase(clusters.begin() + static_cast<long>(from));
     }
     std::vector<std::complex<double>> gathered;

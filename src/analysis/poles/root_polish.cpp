@@ -8,8 +8,6 @@ namespace tirenka {
 
 namespace {
 
-using Eigen::MatrixXcd;
-using Eigen::VectorXcd;
 using Root = std::complex<double>;
 
 // A root nearer another than this fraction of its modulus is not polished.
@@ -24,18 +22,25 @@ bool isolated(const std::vector<Root>& roots, size_t i) {
     return true;
 }
 
-// x and y solve A x = u and A^H y = u near a root of A(s) = G + s C; the root of the
-// pencil nearest s is then s - (y^H A x) / (y^H C x), with y^H A x = y^H u.
+// x and y solve A x = u and A^T y = u near a root of A(s) = G + s C; the root of the
+// pencil nearest s is then s - (y^T A x) / (y^T C x), with y^T A x = y^T u. A real root
+// is worked in real arithmetic, a quarter of the cost.
+template <class Scalar>
+Root step(const Eigen::MatrixXd& g, const Eigen::MatrixXd& c, Scalar s) {
+    using Matrix = Eigen::Matrix<Scalar, Eigen::Dynamic, Eigen::Dynamic>;
+    using Vector = Eigen::Matrix<Scalar, Eigen::Dynamic, 1>;
+    const Eigen::PartialPivLU<Matrix> lu(Matrix(g.cast<Scalar>() + s * c.cast<Scalar>()));
+    const Vector u = Vector::Ones(g.rows());
+    const Vector x = lu.solve(u);
+    const Vector y = lu.transpose().solve(u);
+    return Root(y.transpose() * u) / Root(y.transpose() * (c.cast<Scalar>() * x));
+}
+
 Root polished(const Eigen::MatrixXd& g, const Eigen::MatrixXd& c, Root s) {
-    const MatrixXcd a = g.cast<Root>() + s * c.cast<Root>();
-    const Eigen::PartialPivLU<MatrixXcd> lu(a);
-    const VectorXcd u = VectorXcd::Ones(g.rows());
-    const VectorXcd x = lu.solve(u);
-    const VectorXcd y = lu.adjoint().solve(u);
-    const Root step = y.dot(u) / y.dot(c.cast<Root>() * x);
-    if (!std::isfinite(step.real()) || !std::isfinite(step.imag()) || std::abs(step) > LongestStep * std::abs(s))
+    const Root change = s.imag() == 0 ? step(g, c, s.real()) : step(g, c, s);
+    if (!std::isfinite(change.real()) || !std::isfinite(change.imag()) || std::abs(change) > LongestStep * std::abs(s))
         return s;
-    return s - step;
+    return s - change;
 }
 
 }  // namespace
