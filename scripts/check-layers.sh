@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a header from a folder its layer may not use.
 # Layers, lowest first: platform and core (settings, state, texts, code page 860,
-# numbers as text), which do not see each other; the engine (circuit, analysis and its
-# solver) and the toolkit, which do not see each other either; the features (the ui folders, plot,
+# numbers as text), which do not see each other; the engine (circuit, analysis, its
+# solver and its poles and zeros) and the toolkit, which do not see each other either; the features (the ui folders, plot,
 # files, shell); the front ends (app, cli, web). The keys, the window and browser
 # backends and the font generator under platform/ also use core's code page 860.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-engine="core circuit analysis analysis/solver"
-lower="platform core circuit analysis analysis/solver toolkit"
+engine="core circuit analysis analysis/solver analysis/poles"
+lower="platform core circuit analysis analysis/solver analysis/poles toolkit"
 features="circuit/ui analysis/ui plot files shell"
 
 allowed() {
@@ -19,7 +19,7 @@ allowed() {
         platform/sdl | platform/web) echo "platform core platform/input $1" ;;
         core) echo "core" ;;
         circuit) echo "core circuit" ;;
-        analysis | analysis/solver) echo "$engine" ;;
+        analysis | analysis/solver | analysis/poles) echo "$engine" ;;
         toolkit) echo "platform core toolkit" ;;
         circuit/ui | analysis/ui | plot | files | shell) echo "$lower $features" ;;
         app) echo "$lower $features platform/sdl app" ;;
