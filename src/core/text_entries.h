@@ -88,7 +88,8 @@ inline constexpr int Unstable = 79;          // a pole in the right half-plane
 inline constexpr int NoFinitePoles = 80;
 inline constexpr int QuantityIsZero = 81;    // at every frequency
 inline constexpr int OutOfRange = 82;        // a gain that no real holds
-inline constexpr int Count = OutOfRange;     // the last entry
+inline constexpr int PoleZeroMarks = 83;     // on the plot's frequency axis
+inline constexpr int Count = PoleZeroMarks;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

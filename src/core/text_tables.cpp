@@ -104,6 +104,7 @@ constexpr SourcePair MessageSource[] = {
     {"Sem polos finitos", "No finite poles"},      // 80
     {"Grandeza nula", "Quantity is zero"},         // 81: at every frequency
     {"Fora do alcance", "Out of range"},           // 82: a K no real holds
+    {"Marcas P/Z", "P/Z marks"},                   // 83: on the plot's frequency axis
 };
 
 constexpr SourcePair LabelSource[] = {

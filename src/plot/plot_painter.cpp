@@ -9,6 +9,7 @@
 #include "plot/plot_colours.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_title.h"
+#include "plot/pole_zero_marks.h"
 #include "toolkit/panels.h"
 
 namespace tirenka {
@@ -25,6 +26,7 @@ void drawEmptyPlot(Context& ctx, const PlotLayout& layout) {
     g.hidePointer();
     dropCursor(ctx);
     ctx.state.editorMode = false;
+    ctx.plot.poleZero.shown = false;
     p.setFillStyle(1, colour::Black);
     p.bar(plot_area::X1, plot_area::Y1, plot_area::X2, plot_area::Y2);
     if (ctx.settings.showPhase)
@@ -51,6 +53,7 @@ void PlotPainter::begin(bool landmarksKept) {
     drawEmptyPlot(ctx_, layout_);
     // Under the curve and the half-power line, which stay whole on top of them.
     drawLandmarkMarks(ctx_, layout_, landmarksKept);
+    drawPoleZeroMarks(ctx_, layout_);
 }
 
 PlotPainter::Point PlotPainter::pointAt(int x) const {

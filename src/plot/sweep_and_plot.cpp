@@ -11,6 +11,7 @@
 #include "plot/plot_colours.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_readout.h"
+#include "plot/pole_zero_view.h"
 #include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
 
@@ -130,6 +131,8 @@ bool sweepAndPlot(Context& ctx, const PlotAttendance& attendance) {
 
 void redrawShownPlot(Context& ctx) {
     if (ctx.state.editorMode) return;
+    // The view's frequencies follow the unit; the plot's other settings do not touch it.
+    if (ctx.plot.poleZero.shown) return drawPoleZeroView(ctx);
     const bool plotted = plot(ctx, FirstPoint::FromTable, atTheScreen(ctx));
     ctx.gfx.unlimitPointer();
     // A refused redraw leaves the old picture under settings that no longer describe it:

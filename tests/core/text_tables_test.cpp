@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 82, 18},
+    {TextTableId::Message, "MessageTable", 83, 18},
     {TextTableId::Label, "LabelTable", 58, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };

@@ -50,14 +50,16 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!--!02Calculate "
               "!04specific freq.   :  1.000000E+03"
               "!--!11Landmarks"
+              "!15Poles and zeros"
               "!--!12Quantity         : Voltage"
-              "!14Phase curve      : Phase");
+              "!14Phase curve      : Phase"
+              "!16P/Z marks        : No");
     // The reference node is asked only for the ratio, as a whole number.
     s.quantity = PlotQuantity::ratio;
     s.referenceNode = 3;
     s.phaseGraph = PhaseGraph::groupDelay;
     EXPECT_TRUE(analysisDialogScript(s).ends_with(
-        "!--!12Quantity         : Ratio!13Reference node   : 3!14Phase curve      : Group delay"));
+        "!--!12Quantity         : Ratio!13Reference node   : 3!14Phase curve      : Group delay!16P/Z marks        : No"));
     s.language = Language::Portuguese;
     EXPECT_EQ(fieldLabel(36, 16, Language::Portuguese), utf8ToCp860("freq. específica : "));
     EXPECT_EQ(fieldLabel(19, 3, Language::Portuguese), "pas : ");

@@ -9,6 +9,7 @@
 #include "analysis/ui/analysis_preparation.h"
 #include "analysis/ui/landmarks_box.h"
 #include "analysis/ui/node_following.h"
+#include "analysis/ui/pole_zero_command.h"
 #include "analysis/ui/quantity_items.h"
 #include "analysis/ui/sweep_value_edit.h"
 #include "core/number_format.h"
@@ -124,10 +125,11 @@ void calculate(Context& ctx, SavedRegion& dialog) {
     if (solved) showReadout(ctx, SweepColumns::First);
 }
 
-void landmarks(Context& ctx, SavedRegion& dialog) {
+// The landmarks or the poles and zeros of the circuit as it is now.
+void examine(Context& ctx, SavedRegion& dialog, void (*show)(Context&)) {
     if (ctx.circuit.elementCount() > 0 && !analysisReady(ctx, dialog)) return;
     closeDialog(ctx.gfx, dialog);
-    if (ctx.circuit.elementCount() > 0) showLandmarks(ctx);
+    if (ctx.circuit.elementCount() > 0) show(ctx);
 }
 
 }  // namespace
@@ -146,9 +148,11 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Calculate) + std::string(text(TextTableId::Label, labelEntry::Calculate, s.language));
     script += "!" + fieldLine(Fields[5], s);
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
+    script += "!" + codeText(analysisItem::PolesAndZeros) +
+              std::string(text(TextTableId::Message, messageEntry::PolesAndZeros, s.language));
     script += "!--!" + quantityLine(s, LabelWidth);
     if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
-    return script + "!" + phaseCurveLine(s, LabelWidth);
+    return script + "!" + phaseCurveLine(s, LabelWidth) + "!" + poleZeroMarksLine(s, LabelWidth);
 }
 
 void runAnalysisDialog(Context& ctx) {
@@ -171,7 +175,10 @@ void runAnalysisDialog(Context& ctx) {
             calculate(ctx, dialog);
             return;
         } else if (choice == analysisItem::Landmarks) {
-            landmarks(ctx, dialog);
+            examine(ctx, dialog, showLandmarks);
+            return;
+        } else if (choice == analysisItem::PolesAndZeros) {
+            examine(ctx, dialog, showPoleZeros);
             return;
         } else {
             closeDialog(ctx.gfx, dialog);

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog "Análise CA (freq)" / "AC analysis (freq)": the sweep and gain limits, the
-// frequency step, the specific frequency with its calculation, the results file and the
-// landmarks of the response.
+// frequency step, the specific frequency with its calculation, the results file, the
+// landmarks of the response and its poles and zeros.
 #include <string>
 
 #include "shell/context.h"
@@ -20,6 +20,7 @@ inline constexpr int LowerGain = 9;
 inline constexpr int SaveResults = 10;
 inline constexpr int Landmarks = 11;
 inline constexpr int ReferenceNode = 13;  // between the quantity items (quantity_items.h)
+inline constexpr int PolesAndZeros = 15;
 }  // namespace analysisItem
 
 // The entry's text of the MessageTable padded with blanks and cut to `width`
