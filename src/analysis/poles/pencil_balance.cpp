@@ -36,9 +36,10 @@ void equilibrate(Eigen::MatrixXd& g, Eigen::MatrixXd& c) {
 BalancedPencil balancePencil(const Eigen::MatrixXd& g, const Eigen::MatrixXd& c) {
     BalancedPencil p{g, c, 1};
     for (int round = 0; round < FrequencyRounds; ++round) {
-        const double gNorm = p.g.norm(), cNorm = p.c.norm();
-        if (gNorm == 0 || cNorm == 0) break;
-        const double step = nearestPowerOfTwo(gNorm / cNorm);
+        const double ratio = p.g.norm() / p.c.norm();
+        // No s terms, no other terms, or norms beyond a double: nothing to weigh.
+        if (!std::isnormal(ratio)) break;
+        const double step = nearestPowerOfTwo(ratio);
         p.c *= step;
         p.frequency *= step;
         equilibrate(p.g, p.c);

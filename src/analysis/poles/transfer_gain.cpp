@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 #include "analysis/solver/complex_matrix.h"
 
@@ -66,7 +67,7 @@ std::vector<double> gainCheckFrequencies(const TransferRoots& roots, double fall
     for (int i = 0; i < GainCheckPoints; ++i) {
         double omega = low * std::pow(high / low, (i + 0.5) / GainCheckPoints);
         for (int step = 0; step < MaxSteps && nearARoot(roots, omega); ++step) omega *= Step;
-        omegas.push_back(omega);
+        if (std::isfinite(omega)) omegas.push_back(omega);
     }
     return omegas;
 }
@@ -88,7 +89,7 @@ GainFit fitGain(const Netlist& netlist, const QuantityChoice& choice, const Tran
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end(),
                      [](Log a, Log b) { return a.real() < b.real(); });
     const Log median = sorted[sorted.size() / 2];
-    const Log k{median.real(), std::cos(median.imag()) < 0 ? M_PI : 0.0};
+    const Log k{median.real(), std::cos(median.imag()) < 0 ? std::numbers::pi : 0.0};
     GainFit fit;
     fit.agrees = std::all_of(found.begin(), found.end(), [&](Log a) { return logDistance(a, k) <= GainCheckTolerance; });
     const double modulus = std::exp(k.real());
