@@ -30,10 +30,15 @@ std::string examplePath(const std::string& name) {
     return std::string(TIRENKA_FIXTURES_DIR) + "/../../examples/" + name + ".CIR";
 }
 
+// Reads on over invalid data, as the batch tool does, or stops at it.
 class QuietHost : public SettingsReadHost {
 public:
-    using SettingsReadHost::SettingsReadHost;
-    InvalidDataChoice onInvalidData(const InvalidDataReport&) override { return InvalidDataChoice::abortReading; }
+    QuietHost(Settings& settings, ProgramState& state, InvalidDataChoice choice)
+        : SettingsReadHost(settings, state), choice_(choice) {}
+    InvalidDataChoice onInvalidData(const InvalidDataReport&) override { return choice_; }
+
+private:
+    InvalidDataChoice choice_;
 };
 
 struct Loaded {
@@ -41,11 +46,11 @@ struct Loaded {
     QuantityChoice choice;
 };
 
-Loaded load(const std::string& path) {
+Loaded load(const std::string& path, InvalidDataChoice onInvalid = InvalidDataChoice::abortReading) {
     Circuit circuit;
     Settings settings;
     ProgramState state;
-    QuietHost host(settings, state);
+    QuietHost host(settings, state, onInvalid);
     EXPECT_EQ(loadCircuitFile(path, circuit, settings, state, host).outcome, LoadOutcome::Loaded) << path;
     return {numberedNetlist(circuit, state).value_or(Netlist{}), QuantityChoice::of(settings)};
 }
@@ -135,6 +140,35 @@ TEST(CliPoleZero, QuantityOptionsChooseWhatIsFactored) {
     const test::CliRun ratio = runCli({"pz", examplePath("SALLENKY"), "--ref", "2"});
     EXPECT_EQ(ratio.status, 0) << ratio.err;
     EXPECT_EQ(ratio.out.rfind("Poles and zeros : V(4)/V(2)\n", 0), 0u) << ratio.out;
+}
+
+std::string fuzzCorpus(const std::string& name) {
+    return std::string(TIRENKA_FIXTURES_DIR) + "/../fuzz/corpus/circuit_file/" + name;
+}
+
+// A file the fuzz target found: the rank steps once read outside a matrix on it (under
+// the sanitizers). Whatever it answers must be the solver's response where it is exact.
+TEST(CliPoleZero, FuzzFindingIsAnalysedWithinBounds) {
+    const Loaded loaded = load(fuzzCorpus("pole_zero_rank.cir"), InvalidDataChoice::continueReading);
+    ASSERT_GT(loaded.netlist.nodeCount, 0);
+    const PoleZeroAnalysis a = analysePoleZeros(loaded.netlist, loaded.choice);
+    if (!a.result || a.result->status != PoleZeroStatus::exact) return;
+    EXPECT_LE(test::checkIdentity(loaded.netlist, loaded.choice, *a.result).worst, 1e-9);
+}
+
+// Another: a 259 V source drives a transformer winding from node 4 to node 1 (the other
+// winding has both ends on node 4), and nothing outside that loop carries current to node
+// 4, so V(1) = -259 at every frequency; the circuit's three roots at the origin cancel.
+// The solver strays from -259 by 1e-4 near 0.1 rad/s; the factored form does not.
+TEST(CliPoleZero, ConstantResponseOfAShortedWindingIsExact) {
+    const Loaded loaded = load(fuzzCorpus("pole_zero_shorted_winding.cir"), InvalidDataChoice::continueReading);
+    const PoleZeroAnalysis a = analysePoleZeros(loaded.netlist, loaded.choice);
+    ASSERT_TRUE(a.result);
+    EXPECT_EQ(a.result->status, PoleZeroStatus::exact);
+    EXPECT_TRUE(a.result->poles.empty() && a.result->zeros.empty());
+    EXPECT_EQ(a.result->cancelled, (std::vector<Complex>(3, Complex{})));
+    ASSERT_TRUE(a.result->gain);
+    EXPECT_NEAR(*a.result->gain, -259, 1e-12 * 259);
 }
 
 struct Refused {

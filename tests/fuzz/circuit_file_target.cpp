@@ -90,7 +90,10 @@ void solveAndTabulate(const Netlist& netlist, const Settings& settings) {
 }
 
 // Between the frequencies the analysis checked itself at, away from every root, K prod /
-// prod is the solved H wherever the answer was exact and K a double.
+// prod is the solved H wherever the answer was exact and K a double. Loosely: on a
+// degenerate circuit (a transformer winding shorted, at a fraction of a rad/s) the solver
+// itself strays by 1e-4 from a response the roots give exactly, while roots that are
+// wrong miss by far more.
 void checkPoleZero(const Netlist& netlist, const Settings& settings) {
     const QuantityChoice choice = QuantityChoice::of(settings);
     if (choice.node < 1 || choice.node > netlist.nodeCount || !referenceUsable(choice, netlist.nodeCount)) return;
@@ -107,7 +110,7 @@ void checkPoleZero(const Netlist& netlist, const Settings& settings) {
         if (near(roots.poles) || near(roots.zeros) || near(roots.avoided)) continue;
         NodeResponse h;
         if (!solveQuantity(matrix, netlist, choice, omega, h).solved()) continue;
-        require(transferMismatch(roots, *a.result->gain, {0, omega}, {h.re, h.im}) <= 1e-6,
+        require(transferMismatch(roots, *a.result->gain, {0, omega}, {h.re, h.im}) <= 1e-3,
                 "exact poles and zeros give the solved response", std::to_string(omega));
     }
 }

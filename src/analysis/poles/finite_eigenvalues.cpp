@@ -4,7 +4,7 @@
 #include <optional>
 
 #include <Eigen/Eigenvalues>
-#include <Eigen/SVD>
+#include <Eigen/QR>
 
 namespace tirenka {
 
@@ -14,19 +14,27 @@ using Eigen::Index;
 using Eigen::MatrixXd;
 using Status = FiniteEigenvalues::Status;
 
-// Singular values at or below this fraction of the pencil's norm are zero: rounding
-// leaves about 1e-16 of it where the circuit has an exact zero, while a real capacitor a
-// million times smaller than the rest still stands well above it.
+// What is left on R's diagonal at or below this fraction of the pencil's norm is zero:
+// rounding leaves about 1e-16 of it where the circuit has an exact zero, while a real
+// capacitor a million times smaller than the rest still stands well above it.
 constexpr double RankTolerance = 1e-12;
 
-using Svd = Eigen::BDCSVD<MatrixXd>;
+// An orthogonal basis whose first `rank` columns span the columns of m and whose others
+// span the rest. QR with column pivoting (a step cheaper than the SVD, and the SVD of
+// Eigen 3.4 reads out of bounds on some inputs): its pivoting keeps R's diagonal
+// descending, so the rank is where it falls to zero.
+struct RangeSplit {
+    MatrixXd basis;
+    Index rank = 0;
+};
 
-Index rankOf(const Svd& svd, double zero) {
-    const Eigen::VectorXd& s = svd.singularValues();
-    return static_cast<Index>(std::count_if(s.data(), s.data() + s.size(), [&](double x) { return x > zero; }));
+RangeSplit rangeOf(const MatrixXd& m, double zero) {
+    const Eigen::ColPivHouseholderQR<MatrixXd> qr(m);
+    const auto diagonal = qr.matrixR().diagonal();
+    Index rank = 0;
+    while (rank < diagonal.size() && std::abs(diagonal(rank)) > zero) ++rank;
+    return {qr.householderQ(), rank};
 }
-
-Svd fullSvd(const MatrixXd& m) { return Svd(m, Eigen::ComputeFullU | Eigen::ComputeFullV); }
 
 // The generalised eigenvalues of (A, B) as alpha / beta; nothing when the QZ iteration
 // gives up.
@@ -61,15 +69,16 @@ FiniteEigenvalues rootsOfRegular(const MatrixXd& g, const MatrixXd& c) {
 // nonsingular already, or when the pencil is found singular (`singular` set).
 bool reduceStep(MatrixXd& g, MatrixXd& c, double zero, bool& singular) {
     const Index n = g.rows();
-    const Svd cs = fullSvd(c);
-    const Index r = rankOf(cs, zero);
+    const RangeSplit cRange = rangeOf(c, zero);
+    const Index r = cRange.rank;
     if (r == n) return false;
-    const MatrixXd rowsG = cs.matrixU().transpose() * g;
-    const Svd algebraic = fullSvd(rowsG.bottomRows(n - r));
-    if (rankOf(algebraic, zero) < n - r) return singular = true, false;
-    const MatrixXd null = algebraic.matrixV().rightCols(r);
+    const MatrixXd rowsG = cRange.basis.transpose() * g;
+    // The null space of G2 is the complement of the range of its transpose.
+    const RangeSplit algebraic = rangeOf(rowsG.bottomRows(n - r).transpose(), zero);
+    if (algebraic.rank < n - r) return singular = true, false;
+    const MatrixXd null = algebraic.basis.rightCols(r);
     g = rowsG.topRows(r) * null;
-    c = (cs.matrixU().leftCols(r).transpose() * c) * null;
+    c = (cRange.basis.leftCols(r).transpose() * c) * null;
     return true;
 }
 
