@@ -36,12 +36,19 @@ RangeSplit rangeOf(const MatrixXd& m, double zero) {
     return {qr.householderQ(), rank};
 }
 
+// Eigen's solver asserts, in a build with assertions, when its info() is asked after the
+// QZ iteration gave up; the iteration's own status says the same without asserting.
+class QzSolver : public Eigen::GeneralizedEigenSolver<MatrixXd> {
+public:
+    bool converged() const { return m_realQZ.info() == Eigen::Success; }
+};
+
 // The generalised eigenvalues of (A, B) as alpha / beta; nothing when the QZ iteration
 // gives up.
 std::optional<std::vector<std::complex<double>>> qzEigenvalues(const MatrixXd& a, const MatrixXd& b) {
-    Eigen::GeneralizedEigenSolver<MatrixXd> qz;
+    QzSolver qz;
     qz.compute(a, b, false);
-    if (qz.info() != Eigen::Success) return std::nullopt;
+    if (!qz.converged()) return std::nullopt;
     std::vector<std::complex<double>> values;
     for (Index i = 0; i < a.rows(); ++i) values.push_back(qz.alphas()(i) / qz.betas()(i));
     return values;
