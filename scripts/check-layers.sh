@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of src/ includes a header from a folder its layer may not use.
 # Layers, lowest first: platform and core (settings, state, texts, code page 860,
-# numbers as text), which do not see each other; the engine (circuit, analysis and its
-# solver) and the toolkit, which do not see each other either; then the program's folders
+# numbers as text), which do not see each other; the engine (circuit, analysis, its
+# solver and its poles and zeros) and the toolkit, which do not see each other either; then the program's folders
 # in one order, each using only those before it: program (the context and the state it
 # gathers), toolbar, editor, plot, files, analysis_views, shell; the front ends (app, cli,
 # web). The keys, the window and browser backends and the font generator under platform/
@@ -10,8 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-engine="core circuit analysis analysis/solver"
-lower="platform core circuit analysis analysis/solver toolkit"
+engine="core circuit analysis analysis/solver analysis/poles"
+lower="platform core circuit analysis analysis/solver analysis/poles toolkit"
 # The program's folders, lowest first.
 program_order=(program toolbar editor plot files analysis_views shell)
 features="${program_order[*]}"
@@ -32,7 +32,7 @@ allowed() {
         platform/sdl | platform/web) echo "platform core platform/input $1" ;;
         core) echo "core" ;;
         circuit) echo "core circuit" ;;
-        analysis | analysis/solver) echo "$engine" ;;
+        analysis | analysis/solver | analysis/poles) echo "$engine" ;;
         toolkit) echo "platform core toolkit" ;;
         program | toolbar | editor | plot | files | analysis_views | shell) program_allowed "$1" ;;
         app) echo "$lower $features platform/sdl app" ;;

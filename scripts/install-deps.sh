@@ -6,7 +6,9 @@ kind=${1:-run}
 
 # hershey-fonts-data ships font 3's futural.jhf; libhersheyfont-dev is the reference the
 # tests hold our .jhf reader to.
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-setup-linux)
+# libeigen3-dev (header-only) gives the pole-zero analysis its QZ step, in every build.
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-setup-linux
+          libeigen3-dev)
 # The browser version: emscripten (whose JavaScript optimizer needs acorn) and Node.js.
 if [ "$kind" = web ] || [ "$kind" = test ]; then
   packages+=(emscripten node-acorn python3)

@@ -12,6 +12,10 @@ double angularFrequency(double frequency, FrequencyUnit unit) {
     return unit == FrequencyUnit::hertz ? frequency * 2 * Pi : frequency;
 }
 
+double frequencyInUnit(double omega, FrequencyUnit unit) {
+    return unit == FrequencyUnit::hertz ? omega / (2 * Pi) : omega;
+}
+
 AnalysisOutcome solveChosen(SweepSolver& solver, const Netlist& netlist, const Settings& settings, double frequency,
                             NodeResponse& response, double* groupDelay) {
     return solver.solve(netlist, QuantityChoice::of(settings), angularFrequency(frequency, settings.frequencyUnit),

@@ -7,6 +7,8 @@
 namespace tirenka {
 
 double angularFrequency(double frequency, FrequencyUnit unit);
+// The other way: an angular frequency in the user's unit.
+double frequencyInUnit(double omega, FrequencyUnit unit);
 
 // The quantity the settings choose, at a frequency in their unit; the group delay too
 // when `groupDelay` is given.

@@ -6,6 +6,7 @@
 #include "analysis/analysis_setup.h"
 #include "analysis/solver/quantity_solve.h"
 #include "analysis_views/landmarks_box.h"
+#include "analysis_views/pole_zero_command.h"
 #include "analysis_views/quantity_items.h"
 #include "analysis_views/sweep_value_edit.h"
 #include "core/number_format.h"
@@ -149,10 +150,11 @@ void calculate(Context& ctx, SavedRegion& dialog) {
     if (solved) showReadout(ctx, SweepColumns::First);
 }
 
-void landmarks(Context& ctx, SavedRegion& dialog) {
+// The landmarks or the poles and zeros of the circuit as it is now.
+void examine(Context& ctx, SavedRegion& dialog, void (*show)(Context&)) {
     if (ctx.circuit.elementCount() > 0 && !analysisReady(ctx, dialog)) return;
     closeDialog(ctx.gfx, dialog);
-    if (ctx.circuit.elementCount() > 0) showLandmarks(ctx);
+    if (ctx.circuit.elementCount() > 0) show(ctx);
 }
 
 }  // namespace
@@ -173,9 +175,10 @@ std::string analysisDialogScript(const Settings& s) {
     script += "!--!" + codeText(analysisItem::Landmarks) + std::string(text(TextTableId::Message, messageEntry::Landmarks, s.language));
     script += messageItem(analysisItem::ExportTable, messageEntry::ExportTable, s.language);
     script += messageItem(analysisItem::ExportPlot, messageEntry::ExportPlot, s.language);
+    script += messageItem(analysisItem::PolesAndZeros, messageEntry::PolesAndZeros, s.language);
     script += "!--!" + quantityLine(s, LabelWidth);
     if (s.quantity == PlotQuantity::ratio) script += "!" + fieldLine(Fields[6], s);
-    return script + "!" + phaseCurveLine(s, LabelWidth);
+    return script + "!" + phaseCurveLine(s, LabelWidth) + "!" + poleZeroMarksLine(s, LabelWidth);
 }
 
 void runAnalysisDialog(Context& ctx) {
@@ -198,7 +201,10 @@ void runAnalysisDialog(Context& ctx) {
             calculate(ctx, dialog);
             return;
         } else if (choice == analysisItem::Landmarks) {
-            landmarks(ctx, dialog);
+            examine(ctx, dialog, showLandmarks);
+            return;
+        } else if (choice == analysisItem::PolesAndZeros) {
+            examine(ctx, dialog, showPoleZeros);
             return;
         } else {
             closeDialog(ctx.gfx, dialog);

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog "Análise CA (freq)" / "AC analysis (freq)": the sweep and gain limits, the
 // frequency step, the specific frequency with its calculation, the results file, the
-// landmarks of the response and the exported table and plot.
+// landmarks of the response, its poles and zeros, and the exported table and plot.
 #include <string>
 
 #include "program/context.h"
@@ -22,6 +22,7 @@ inline constexpr int Landmarks = 11;
 inline constexpr int ReferenceNode = 13;  // between the quantity items (quantity_items.h)
 inline constexpr int ExportTable = 15;
 inline constexpr int ExportPlot = 16;
+inline constexpr int PolesAndZeros = 17;
 }  // namespace analysisItem
 
 // The entry's text of the MessageTable padded with blanks and cut to `width`

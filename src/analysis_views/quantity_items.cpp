@@ -47,8 +47,19 @@ std::string phaseCurveLine(const Settings& s, int width) {
     return line(quantityItem::PhaseCurve, messageEntry::PhaseCurve, width, curveEntry(s.phaseGraph), s.language);
 }
 
+std::string poleZeroMarksLine(const Settings& s, int width) {
+    return codeText(quantityItem::PoleZeroMarks) + fieldLabel(messageEntry::PoleZeroMarks, width, s.language) +
+           labelText(s.poleZeroMarks ? labelEntry::Yes : labelEntry::No, s.language);
+}
+
 bool runQuantityItem(Context& ctx, int choice, SavedRegion& dialog) {
     Settings& s = ctx.settings;
+    if (choice == quantityItem::PoleZeroMarks) {
+        // Marks go with the next plot; the computed points still hold.
+        s.poleZeroMarks = !s.poleZeroMarks;
+        closeDialog(ctx.gfx, dialog);
+        return true;
+    }
     if (choice == quantityItem::Quantity)
         s.quantity = nextOf(s.quantity, 3);
     else if (choice == quantityItem::PhaseCurve)

@@ -17,7 +17,7 @@ struct CommandWord {
     int operands;  // after FILE.CIR
 };
 
-constexpr std::array<CommandWord, 10> Commands{{
+constexpr std::array<CommandWord, 11> Commands{{
     {"netlist", Command::netlist, 0},
     {"results", Command::results, 0},
     {"solve", Command::solve, 1},
@@ -28,6 +28,7 @@ constexpr std::array<CommandWord, 10> Commands{{
     {"delay", Command::delay, 1},
     {"table", Command::table, 0},
     {"plot", Command::plot, 1},
+    {"pz", Command::poleZero, 0},
 }};
 
 constexpr std::string_view NodeOption = "--node";
@@ -42,7 +43,8 @@ constexpr std::string_view LinearOption = "--lin";
 // delay is of a voltage or a ratio.
 bool takesRef(Command c) {
     return c == Command::solve || c == Command::results || c == Command::render || c == Command::measure ||
-           c == Command::spice || c == Command::delay || c == Command::table || c == Command::plot;
+           c == Command::spice || c == Command::delay || c == Command::table || c == Command::plot ||
+           c == Command::poleZero;
 }
 bool takesImpedance(Command c) { return takesRef(c) && c != Command::delay; }
 
@@ -78,7 +80,8 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
             if (++i == words.size() || !(arguments.points = nodeNumber(words[i]))) return std::nullopt;
         } else if (words[i] == LinearOption && arguments.command == Command::table) {
             arguments.linear = true;
-        } else if (words[i] == JsonOption && arguments.command == Command::measure) {
+        } else if (words[i] == JsonOption &&
+                   (arguments.command == Command::measure || arguments.command == Command::poleZero)) {
             arguments.json = true;
         } else if (words[i].starts_with("--")) {
             return std::nullopt;
@@ -127,15 +130,16 @@ std::string_view usageText() {
            "  delay FILE.CIR FREQ     the group delay in seconds at FREQ, in the file's frequency unit\n"
            "  table FILE.CIR          a CSV table of the response over F1..F2, on the plot's columns\n"
            "  plot FILE.CIR OUT.svg   the plot the analysis button draws, as an SVG picture\n"
+           "  pz FILE.CIR             the poles and zeros of the response, its gain K and the pairs that cancel\n"
            "\n"
            "options:\n"
            "  --node N                analyse node N (a whole number from 1)\n"
            "  --plot                  render: the screen after the analysis button\n"
-           "  --json                  measure: one JSON object instead of the table\n"
-           "  --ref N                 solve, results, render, measure, delay, table, plot: the ratio\n"
+           "  --json                  measure, pz: one JSON object instead of the table\n"
+           "  --ref N                 solve, results, render, measure, delay, table, plot, pz: the ratio\n"
            "                          V(node)/V(N)\n"
-           "  --impedance             solve, results, render, measure, table, plot: the impedance seen at\n"
-           "                          the node\n"
+           "  --impedance             solve, results, render, measure, table, plot, pz: the impedance\n"
+           "                          seen at the node\n"
            "  --points N              table: N points from F1 to F2, evenly spaced on a logarithmic axis\n"
            "  --lin                   table: the N points evenly spaced on a linear axis\n"
            "\n"

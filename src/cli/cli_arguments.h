@@ -10,7 +10,7 @@
 
 namespace tirenka::cli {
 
-enum class Command { netlist, results, solve, save, spice, render, measure, delay, table, plot };
+enum class Command { netlist, results, solve, save, spice, render, measure, delay, table, plot, poleZero };
 
 struct CliArguments {
     Command command = Command::netlist;
@@ -21,7 +21,7 @@ struct CliArguments {
     bool impedance = false;            // --impedance: the impedance, over the file's choice
     std::string picturePath;           // render: the PNG to write; plot: the SVG
     bool plot = false;                 // render --plot: after the analysis button
-    bool json = false;                 // measure --json: one JSON object
+    bool json = false;                 // measure, pz --json: one JSON object
     std::optional<int> points;         // table --points: this many points in place of the plot's columns
     bool linear = false;               // table --lin: the points evenly spaced on a linear axis
 };

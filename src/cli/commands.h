@@ -20,6 +20,7 @@ ExitStatus runMeasure(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runDelay(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runTable(BatchCircuit& batch, const CliArguments& arguments);
 ExitStatus runPlot(BatchCircuit& batch, const CliArguments& arguments);
+ExitStatus runPoleZero(BatchCircuit& batch, const CliArguments& arguments);
 
 ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments);
 

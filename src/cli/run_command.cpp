@@ -20,6 +20,7 @@ ExitStatus runCommand(BatchCircuit& batch, const CliArguments& arguments) {
         case Command::delay: return runDelay(batch, arguments);
         case Command::table: return runTable(batch, arguments);
         case Command::plot: return runPlot(batch, arguments);
+        case Command::poleZero: return runPoleZero(batch, arguments);
     }
     return ExitStatus::unreadable;
 }

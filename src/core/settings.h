@@ -42,6 +42,9 @@ struct Settings {
     PlotQuantity quantity = PlotQuantity::voltage;
     double referenceNode = 1;  // of the ratio: V(analysisNode) / V(referenceNode)
     PhaseGraph phaseGraph = PhaseGraph::phase;
+    // Marks on the plot's frequency axis at each pole's and zero's |s|; a choice of the
+    // session, not kept in circuit files.
+    bool poleZeroMarks = false;
 
     Language language = Language::English;
 };

@@ -81,7 +81,17 @@ inline constexpr int NowIn = 72;             // the folder used instead
 inline constexpr int SaveOnlyIn = 73;        // followed by " : " and the folder whose files are kept
 inline constexpr int ExportTable = 74;       // the response as a CSV table
 inline constexpr int ExportPlot = 75;        // the plot as an SVG picture
-inline constexpr int Count = ExportPlot;     // the last entry
+inline constexpr int PolesAndZeros = 76;
+inline constexpr int Inexact = 77;           // after PolesAndZeros and a blank
+inline constexpr int Poles = 78;
+inline constexpr int Zeros = 79;
+inline constexpr int Cancelled = 80;         // a pole and a zero that cancel
+inline constexpr int Unstable = 81;          // a pole in the right half-plane
+inline constexpr int NoFinitePoles = 82;
+inline constexpr int QuantityIsZero = 83;    // at every frequency
+inline constexpr int OutOfRange = 84;        // a gain that no real holds
+inline constexpr int PoleZeroMarks = 85;     // on the plot's frequency axis
+inline constexpr int Count = PoleZeroMarks;  // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {

@@ -97,6 +97,16 @@ constexpr SourcePair MessageSource[] = {
     {"Grave só em", "Save only in"},               // 73
     {"Exportar tabela", "Export table"},           // 74
     {"Exportar gráfico", "Export plot"},           // 75
+    {"Polos e zeros", "Poles and zeros"},          // 76
+    {"imprecisos", "inexact"},                     // 77: after 74, when the check fails
+    {"Polos", "Poles"},                            // 78
+    {"Zeros", "Zeros"},                            // 79
+    {"Cancelados", "Cancelled"},                   // 80: a pole and a zero that met
+    {"Instável", "Unstable"},                      // 81
+    {"Sem polos finitos", "No finite poles"},      // 82
+    {"Grandeza nula", "Quantity is zero"},         // 83: at every frequency
+    {"Fora do alcance", "Out of range"},           // 84: a K no real holds
+    {"Marcas P/Z", "P/Z marks"},                   // 85: on the plot's frequency axis
 };
 
 constexpr SourcePair LabelSource[] = {

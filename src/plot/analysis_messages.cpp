@@ -53,4 +53,13 @@ void showInvalidData(Graphics& g, Language language, int x, int y, bool centred)
     showError(g, language, x, y, item(messageEntry::InvalidData, language), centred);
 }
 
+void showPoleZerosInexact(Graphics& g, Language language) {
+    const std::string inexact(text(TextTableId::Message, messageEntry::Inexact, language));
+    showError(g, language, BoxX, BoxY, item(messageEntry::PolesAndZeros, language) + " " + inexact, true);
+}
+
+void showQuantityIsZero(Graphics& g, Language language) {
+    showError(g, language, BoxX, BoxY, item(messageEntry::QuantityIsZero, language), true);
+}
+
 }  // namespace tirenka

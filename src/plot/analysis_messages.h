@@ -21,4 +21,10 @@ void showAnalysisFailure(Graphics& g, Language language, const AnalysisOutcome& 
 // "Dado inválido"/"Invalid data": a setting that cannot be used.
 void showInvalidData(Graphics& g, Language language, int x, int y, bool centred);
 
+// Poles and zeros that cannot be shown, centred: "Polos e zeros imprecisos"/"Poles and
+// zeros inexact" where the solver does not confirm them, "Grandeza nula"/"Quantity is
+// zero" where there is nothing to factor.
+void showPoleZerosInexact(Graphics& g, Language language);
+void showQuantityIsZero(Graphics& g, Language language);
+
 }  // namespace tirenka

@@ -12,5 +12,8 @@ inline constexpr int Cursor = colour::LightRed;
 inline constexpr int Axis = colour::Cyan;           // axes, zero lines, decade lines, value labels
 inline constexpr int Grid = colour::DarkGrey;       // frame and dotted grid
 inline constexpr int Landmark = colour::Yellow;     // the short marks at the landmark frequencies
+inline constexpr int Pole = colour::LightMagenta;   // x on the s-plane, and its mark on the frequency axis
+inline constexpr int Zero = colour::LightCyan;      // o on the s-plane, and its mark
+inline constexpr int Unstable = colour::LightRed;   // a pole in the right half-plane, and the word
 
 }  // namespace tirenka::plotColour

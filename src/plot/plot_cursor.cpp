@@ -4,6 +4,7 @@
 #include "plot/plot_colours.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_readout.h"
+#include "plot/pole_zero_cursor.h"
 
 namespace tirenka {
 
@@ -49,6 +50,7 @@ bool readable(Context& ctx, int x) {
 }  // namespace
 
 void plotPointerHandler(Context& ctx) {
+    if (ctx.plot.poleZero.shown) return poleZeroPointerHandler(ctx);
     const PlotLayout layout = PlotLayout::forPhaseShown(ctx.settings.showPhase);
     const int x = ctx.pointer.x;
     if (!overPlot(layout, x, ctx.pointer.y)) {

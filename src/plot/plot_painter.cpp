@@ -1,6 +1,7 @@
 #include "plot/plot_painter.h"
 
 #include "plot/plot_cursor.h"
+#include "plot/pole_zero_marks.h"
 #include "plot/shape_drawing.h"
 
 namespace tirenka {
@@ -10,7 +11,10 @@ PlotPainter::PlotPainter(Context& ctx) : ctx_(ctx), geometry_(ctx.settings, Plot
 void PlotPainter::begin() {
     ctx_.gfx.hidePointer();
     dropCursor(ctx_);
-    draw([&](PlotShapes& out) { geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks, out); });
+    draw([&](PlotShapes& out) {
+        geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks, out);
+        addPoleZeroMarks(out, ctx_.analysis.netlist, geometry_.layout(), ctx_.settings);
+    });
 }
 
 void PlotPainter::add(int x) {

@@ -7,6 +7,7 @@
 #include "plot/landmark_marks.h"
 #include "plot/plot_geometry.h"
 #include "plot/plot_svg.h"
+#include "plot/pole_zero_marks.h"
 
 namespace tirenka {
 
@@ -17,6 +18,7 @@ PlotPicture picturePlot(const Netlist& netlist, const Settings& settings, std::s
     const std::optional<Landmarks> landmarks = plotLandmarks(solver, netlist, settings);
     PlotGeometry geometry(settings, fonts);
     geometry.frame(name, landmarks, picture.shapes);
+    addPoleZeroMarks(picture.shapes, netlist, geometry.layout(), settings);
     const auto table = std::make_unique<SweepColumns>();
     const std::vector<int> columns = plotSweepColumns(settings);
     std::size_t next = 0;

@@ -10,6 +10,7 @@
 #include "plot/plot_colours.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_readout.h"
+#include "plot/pole_zero_view.h"
 #include "program/analysis_preparation.h"
 #include "program/node_following.h"
 #include "toolbar/toolbar_spinners.h"
@@ -94,6 +95,7 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
 
     const bool fromTable = ctx.state.resultsValid && ctx.plot.sweepComplete;
     ctx.state.editorMode = false;  // the work area is the plot's from here on
+    ctx.plot.poleZero.shown = false;
     keepLandmarks(ctx, fromTable && first == FirstPoint::FromTable);
     ctx.plot.title = ctx.state.fileName;
     PlotPainter painter(ctx);
@@ -142,6 +144,8 @@ bool sweepAndPlot(Context& ctx, const PlotAttendance& attendance) {
 
 void redrawShownPlot(Context& ctx) {
     if (ctx.state.editorMode) return;
+    // The view's frequencies follow the unit; the plot's other settings do not touch it.
+    if (ctx.plot.poleZero.shown) return drawPoleZeroView(ctx);
     const bool plotted = plot(ctx, FirstPoint::FromTable, atTheScreen(ctx));
     ctx.gfx.unlimitPointer();
     // A refused redraw leaves the old picture under settings that no longer describe it:

@@ -6,6 +6,7 @@
 
 #include "analysis/landmarks.h"
 #include "platform/painter.h"
+#include "program/pole_zero_state.h"
 #include "program/sweep_columns.h"
 
 namespace tirenka {
@@ -30,6 +31,7 @@ struct PlotState {
     PlotCursor cursor;
     std::optional<Landmarks> landmarks;  // of the last plot, for its redraws from the table
     std::string title;                   // the circuit's name as the plot shows it
+    PoleZeroViewState poleZero;          // shown in the work area instead of the plot
 };
 
 }  // namespace tirenka

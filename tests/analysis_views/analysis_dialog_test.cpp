@@ -52,14 +52,16 @@ TEST(AnalysisDialog, ScriptListsTheSettingsInTheThirteenCharacterForm) {
               "!--!11Landmarks"
               "!15Export table"
               "!16Export plot"
+              "!17Poles and zeros"
               "!--!12Quantity         : Voltage"
-              "!14Phase curve      : Phase");
+              "!14Phase curve      : Phase"
+              "!18P/Z marks        : No");
     // The reference node is asked only for the ratio, as a whole number.
     s.quantity = PlotQuantity::ratio;
     s.referenceNode = 3;
     s.phaseGraph = PhaseGraph::groupDelay;
     EXPECT_TRUE(analysisDialogScript(s).ends_with(
-        "!--!12Quantity         : Ratio!13Reference node   : 3!14Phase curve      : Group delay"));
+        "!--!12Quantity         : Ratio!13Reference node   : 3!14Phase curve      : Group delay!18P/Z marks        : No"));
     s.language = Language::Portuguese;
     EXPECT_EQ(fieldLabel(36, 16, Language::Portuguese), utf8ToCp860("freq. específica : "));
     EXPECT_EQ(fieldLabel(19, 3, Language::Portuguese), "pas : ");

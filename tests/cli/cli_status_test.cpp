@@ -28,7 +28,7 @@ TEST(CliStatus, HelpPrintsTheUsageOnStandardOutput) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: tirenka-cli COMMAND FILE.CIR [options]\n", 0), 0u);
     for (const char* command :
-         {"netlist", "results", "solve", "save", "spice", "measure", "delay", "--node", "--json", "--ref", "--impedance"})
+         {"netlist", "results", "solve", "save", "spice", "measure", "delay", "pz", "--node", "--json", "--ref", "--impedance"})
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
 }
 

@@ -20,7 +20,7 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 75, 18},
+    {TextTableId::Message, "MessageTable", 85, 18},
     {TextTableId::Label, "LabelTable", 58, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
@@ -74,6 +74,9 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 3, "Muitos nós", "Too many nodes"},
     {TextTableId::Message, 5, "Pré-processando", "Pre-processing"},
     {TextTableId::Message, 73, "Grave só em", "Save only in"},
+    {TextTableId::Message, 76, "Polos e zeros", "Poles and zeros"},
+    {TextTableId::Message, 81, "Instável", "Unstable"},
+    {TextTableId::Message, 84, "Fora do alcance", "Out of range"},
     {TextTableId::Message, 9, "Parâmetro inválido", "Invalid parameter"},
     {TextTableId::Message, 11, "Preciso de mouse", "I need a mouse"},
     {TextTableId::Message, 18, "Preciso de VGA", "I need a VGA"},

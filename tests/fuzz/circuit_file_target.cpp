@@ -1,6 +1,9 @@
 // Bytes as a circuit file, through what the batch tool does with one: the reader, node
-// numbering, the netlist, the circuit, netlist and SPICE texts, solves and results lines.
-// A saved circuit must read back as the same circuit and save again to the same bytes.
+// numbering, the netlist, the circuit, netlist and SPICE texts, solves and results lines,
+// poles and zeros. A saved circuit must read back as the same circuit and save again to
+// the same bytes; poles and zeros said to be exact must give the solved response.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -8,6 +11,8 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/point_analysis.h"
+#include "analysis/poles/pole_zero_analysis.h"
+#include "analysis/poles/transfer_gain.h"
 #include "analysis/solver/complex_matrix.h"
 #include "analysis/solver/quantity_solve.h"
 #include "analysis/spice_sweep.h"
@@ -84,6 +89,32 @@ void solveAndTabulate(const Netlist& netlist, const Settings& settings) {
     table += resultsEndLine(settings.language);
 }
 
+// Between the frequencies the analysis checked itself at, away from every root, K prod /
+// prod is the solved H wherever the answer was exact and K a double. Loosely: on a
+// degenerate circuit (a transformer winding shorted, at a fraction of a rad/s) the solver
+// itself strays by 1e-4 from a response the roots give exactly, while roots that are
+// wrong miss by far more.
+void checkPoleZero(const Netlist& netlist, const Settings& settings) {
+    const QuantityChoice choice = QuantityChoice::of(settings);
+    if (choice.node < 1 || choice.node > netlist.nodeCount || !referenceUsable(choice, netlist.nodeCount)) return;
+    const PoleZeroAnalysis a = analysePoleZeros(netlist, choice);
+    if (!a.result || a.result->status != PoleZeroStatus::exact || !a.result->gain) return;
+    const TransferRoots roots{a.result->poles, a.result->zeros, a.result->cancelled};
+    ComplexMatrix matrix;
+    for (double checked : gainCheckFrequencies(roots, 1)) {
+        const double omega = checked * 1.19;
+        const auto near = [&](const std::vector<Complex>& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](Complex r) { return std::hypot(r.re, omega - r.im) < 0.05 * omega; });
+        };
+        if (near(roots.poles) || near(roots.zeros) || near(roots.avoided)) continue;
+        NodeResponse h;
+        if (!solveQuantity(matrix, netlist, choice, omega, h).solved()) continue;
+        require(transferMismatch(roots, *a.result->gain, {0, omega}, {h.re, h.im}) <= 1e-3,
+                "exact poles and zeros give the solved response", std::to_string(omega));
+    }
+}
+
 void checkRoundTrip(Loaded& first, const std::string& saved) {
     Loaded second;
     read(saved, second);
@@ -111,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::optional<Netlist> netlist = numberedNetlist(first.circuit, first.state)) {
         checkSpice(*netlist, first.settings);
         solveAndTabulate(*netlist, first.settings);
+        checkPoleZero(*netlist, first.settings);
     }
     checkRoundTrip(first, *saved);
     return 0;

@@ -13,11 +13,13 @@ constexpr double TwoPi = 6.283185307179586;
 // A term of the form c / omega changes by -y / omega.
 Complex inverseRate(Complex y, double omega) { return {-y.re / omega, -y.im / omega}; }
 
-void add(VaryingTerms& t, Complex value, Complex rate, std::array<int8_t, 4> terminals) {
-    t.term[static_cast<size_t>(t.count++)] = {value, rate, terminals};
+void add(VaryingTerms& t, Complex value, Complex rate, std::array<int8_t, 4> terminals, int8_t power = -1) {
+    t.term[static_cast<size_t>(t.count++)] = {value, rate, terminals, power};
 }
 
-void addBetween(VaryingTerms& t, Complex value, Complex rate, int8_t a, int8_t b) { add(t, value, rate, {a, b, a, b}); }
+void addBetween(VaryingTerms& t, Complex value, Complex rate, int8_t a, int8_t b, int8_t power = -1) {
+    add(t, value, rate, {a, b, a, b}, power);
+}
 
 void transformer(VaryingTerms& t, const NetEntry& e, double omega) {
     const double l1 = e.value[0], l2 = e.value[1], m = e.value[2];
@@ -55,7 +57,7 @@ void varyingTerms(const NetEntry& e, double omega, VaryingTerms& t) {
                 addBetween(t, y, inverseRate(y, omega), 1, 2);
             }
             break;
-        case Capacitor: addBetween(t, {0, omega * e.value[0]}, {0, e.value[0]}, 1, 2); break;
+        case Capacitor: addBetween(t, {0, omega * e.value[0]}, {0, e.value[0]}, 1, 2, 1); break;
         case Transformer: transformer(t, e, omega); break;
         case OpAmp: opAmpGain(t, e, omega); break;
         case Resistor:

@@ -17,6 +17,8 @@ struct VaryingTerm {
     // Written as a transadmittance: a current value x (V(c) - V(d)) out of terminal a into
     // terminal b; terminal 0 is ground.
     std::array<int8_t, 4> terminals;
+    // With s = j omega the term is c s (power 1, a capacitor) or c / s (power -1), c real.
+    int8_t power = 1;
 };
 
 struct VaryingTerms {
