@@ -81,7 +81,8 @@ inline constexpr int NowIn = 72;             // the folder used instead
 inline constexpr int SaveOnlyIn = 73;        // followed by " : " and the folder whose files are kept
 inline constexpr int ExportTable = 74;       // the response as a CSV table
 inline constexpr int ExportPlot = 75;        // the plot as an SVG picture
-inline constexpr int Count = ExportPlot;     // the last entry
+inline constexpr int Step = 76;              // a value stepped through a list: one curve each
+inline constexpr int Count = Step;           // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {
@@ -143,7 +144,8 @@ inline constexpr int RatioUnit = 55;
 inline constexpr int SecondUnit = 56;
 inline constexpr int Delay = 57;
 inline constexpr int More = 58;  // names the file selector has no room for
-inline constexpr int Count = More;  // the last entry
+inline constexpr int Tune = 59;  // an element's value stepped with the keys, the plot following
+inline constexpr int Count = Tune;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

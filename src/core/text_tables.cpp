@@ -97,6 +97,7 @@ constexpr SourcePair MessageSource[] = {
     {"Grave só em", "Save only in"},               // 73
     {"Exportar tabela", "Export table"},           // 74
     {"Exportar gráfico", "Export plot"},           // 75
+    {"Passo", "Step"},                             // 76
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -158,6 +159,7 @@ constexpr SourcePair LabelSource[] = {
     {" (s)", " (s)"},              // 56
     {"Atraso", "Delay"},           // 57
     {"mais", "more"},              // 58
+    {"Ajustar", "Tune"},           // 59
 };
 
 constexpr SourcePair CaptionSource[] = {
