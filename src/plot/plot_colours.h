@@ -1,6 +1,8 @@
 #pragma once
 // What each colour of the plot means; the drawing and the tests that look for it share
 // these names.
+#include <array>
+
 #include "toolkit/panels.h"
 
 namespace tirenka::plotColour {
@@ -12,5 +14,11 @@ inline constexpr int Cursor = colour::LightRed;
 inline constexpr int Axis = colour::Cyan;           // axes, zero lines, decade lines, value labels
 inline constexpr int Grid = colour::DarkGrey;       // frame and dotted grid
 inline constexpr int Landmark = colour::Yellow;     // the short marks at the landmark frequencies
+inline constexpr int SecondCursor = colour::LightGrey;  // the fixed cursor
+inline constexpr int Tuner = colour::Yellow;        // the tuner's line
+// Under the live curve: dim colours for the held curves, bright ones for the steps.
+inline constexpr std::array<int, 3> Held{colour::Green, colour::Brown, colour::Magenta};
+inline constexpr std::array<int, 6> Steps{colour::LightCyan, colour::Yellow,  colour::LightBlue,
+                                          colour::LightMagenta, colour::Red, colour::White};
 
 }  // namespace tirenka::plotColour

@@ -13,12 +13,22 @@ void PlotPainter::begin() {
     draw([&](PlotShapes& out) { geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks, out); });
 }
 
+void PlotPainter::overlays(const std::vector<CurveOverlay>& overlays) {
+    draw([&](PlotShapes& out) {
+        for (const CurveOverlay& o : overlays) geometry_.addOverlay(*o.table, o.colour, out);
+    });
+}
+
 void PlotPainter::add(int x) {
     draw([&](PlotShapes& out) { geometry_.add(x, ctx_.plot.columns[x], out); });
 }
 
 void PlotPainter::finish(bool answered) {
     draw([&](PlotShapes& out) { geometry_.finish(answered, ctx_.plot.columns, ctx_.plot.landmarks, out); });
+}
+
+void PlotPainter::legend(const std::vector<LegendRow>& rows) {
+    draw([&](PlotShapes& out) { addLegend(out, geometry_.layout(), rows, PlotFonts::of(ctx_.gfx)); });
 }
 
 void PlotPainter::draw(const std::function<void(PlotShapes&)>& shapes) {

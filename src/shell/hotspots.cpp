@@ -3,6 +3,7 @@
 #include "editor/edit_history.h"
 #include "editor/editor_pointer.h"
 #include "plot/plot_cursor.h"
+#include "plot/plot_keys.h"
 #include "shell/exit_request.h"
 
 namespace tirenka {
@@ -10,7 +11,7 @@ namespace tirenka {
 namespace {
 
 Dispatch buildMainDispatch() {
-    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit};
+    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit, plotKeyPressed};
     for (const ToolbarControl& c : toolbarControls())
         d.hotspots[static_cast<size_t>(index(c.id))] = {c.area, controlBinding(c.id).press};
     return d;

@@ -23,6 +23,7 @@ struct Dispatch {
     Handler closeRequested;  // the window's close button
     Handler undo;            // Ctrl+Z
     Handler redo;            // Ctrl+Y
+    Handler plotKey;         // another key while the plot owns the work area
 };
 
 // The toolbar's controls at their own indices (index(Control)).
