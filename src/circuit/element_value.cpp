@@ -10,23 +10,23 @@ namespace {
 
 constexpr int ValueField = 1;
 
-bool valued(const Element& element) {
+}  // namespace
+
+bool hasValue(const Element& element) {
     return isComponentType(element.type) && elementType(element.type).paramCount >= ValueField &&
            !isSignalTypeField(element.type, ValueField);
 }
 
-}  // namespace
-
 std::optional<int> findValuedElement(const Circuit& circuit, std::string_view name) {
     for (int i = 1; i <= circuit.elementCount(); ++i) {
         const Element& element = circuit.element(i);
-        if (element.name == name && valued(element)) return i;
+        if (element.name == name && hasValue(element)) return i;
     }
     return std::nullopt;
 }
 
 bool valueAccepted(const Element& element, const std::string& text) {
-    if (!valued(element) || text.size() > ParamTextMax || !checkParamText(text)) return false;
+    if (!hasValue(element) || text.size() > ParamTextMax || !checkParamText(text)) return false;
     Element changed = element;
     changed.params[ValueField - 1] = text;
     return elementValuesUsable(changed);

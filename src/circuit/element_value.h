@@ -10,6 +10,9 @@
 
 namespace tirenka {
 
+// A component whose first parameter is a number: it has a value to set, step or tune.
+bool hasValue(const Element& element);
+
 // The first component named `name` (letter case counts) whose first parameter is a
 // number; its index.
 std::optional<int> findValuedElement(const Circuit& circuit, std::string_view name);

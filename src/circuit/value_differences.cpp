@@ -3,6 +3,7 @@
 #include <map>
 
 #include "circuit/element_library.h"
+#include "core/text_to_real.h"
 
 namespace tirenka {
 
@@ -17,6 +18,12 @@ ByName componentsByName(const std::vector<Element>& elements) {
     return byName;
 }
 
+// Texts of one value ("1e3", "1000") are the same parameter.
+bool sameParameter(const std::string& a, const std::string& b) {
+    const RealConversion x = textToReal(a), y = textToReal(b);
+    return x.ok && y.ok ? x.value == y.value : a == b;
+}
+
 void compare(const Element& a, const Element& b, std::vector<ValueDifference>& out) {
     if (a.type != b.type) {
         out.push_back({a.name, 1, {}});
@@ -24,7 +31,7 @@ void compare(const Element& a, const Element& b, std::vector<ValueDifference>& o
     }
     for (int j = 1; j <= elementType(a.type).paramCount; ++j) {
         const auto k = static_cast<std::size_t>(j - 1);
-        if (a.params[k] != b.params[k]) out.push_back({a.name, j, a.params[k]});
+        if (!sameParameter(a.params[k], b.params[k])) out.push_back({a.name, j, a.params[k]});
     }
 }
 

@@ -14,8 +14,8 @@ struct ValueDifference {
     std::string text;       // the parameter's text in the first circuit; empty when only one circuit has the component
 };
 
-// The parameters of `from`'s components that differ from those of `to`'s component of the
-// same name (the first of that name with the first, and so on), and a difference without
+// The parameters of `from`'s components whose values differ from those of `to`'s
+// component of the same name (the first of that name with the first, and so on), and a difference without
 // a text for each component that only one of them has.
 std::vector<ValueDifference> valueDifferences(const std::vector<Element>& from, const std::vector<Element>& to);
 

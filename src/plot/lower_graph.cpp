@@ -88,8 +88,11 @@ void addLowerGraph(PlotShapes& out, const PlotLayout& l, const Settings& s, cons
                    const std::vector<int>& columns, const PlotFonts& fonts, const std::vector<CurveOverlay>& overlays) {
     if (!lowerGraphAfterSweep(s) || columns.empty()) return;
     std::vector<LowerCurve> curves;
-    for (const CurveOverlay& overlay : overlays) curves.push_back(overlayCurve(s, overlay, columns));
+    for (const CurveOverlay& overlay : overlays)
+        if (!overlay.overLive) curves.push_back(overlayCurve(s, overlay, columns));
     curves.push_back({columns, columnValues(s, table, columns), plotColour::Curve});
+    for (const CurveOverlay& overlay : overlays)
+        if (overlay.overLive) curves.push_back(overlayCurve(s, overlay, columns));
     std::vector<double> values;
     for (const LowerCurve& c : curves) values.insert(values.end(), c.values.begin(), c.values.end());
     const bool delay = s.phaseGraph == PhaseGraph::groupDelay;

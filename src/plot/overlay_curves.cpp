@@ -57,11 +57,11 @@ std::vector<CurveOverlay> prepareOverlays(Context& ctx) {
     std::vector<CurveOverlay> overlays;
     for (std::size_t i = 0; i < std::min(c.held.size(), HeldCurveMax); ++i) {
         solveOverlay(c.held[i].curve, ctx.settings);
-        overlays.push_back({&c.held[i].curve.columns, plotColour::Held[i]});
+        overlays.push_back({&c.held[i].curve.columns, plotColour::Held[i], false});
     }
     for (std::size_t i = 0; i < std::min(c.steps.size(), StepValueMax); ++i) {
         solveOverlay(c.steps[i], ctx.settings);
-        overlays.push_back({&c.steps[i].columns, plotColour::Steps[i]});
+        overlays.push_back({&c.steps[i].columns, plotColour::Steps[i], true});
     }
     return overlays;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The curves drawn under the live one: the held curves, then the stepped value's, each
-// solved on the plot's columns from a netlist of its own.
+// The curves drawn beside the live one: the held curves under it, the stepped value's
+// over it, each solved on the plot's columns from a netlist of its own.
 #include <vector>
 
 #include "plot/lower_graph.h"

@@ -80,7 +80,8 @@ void PlotGeometry::add(int x, const SweepColumn& column, PlotShapes& out) {
     previous_ = point;
 }
 
-void PlotGeometry::addOverlay(const SweepColumns& table, int colour, PlotShapes& out) {
+void PlotGeometry::addOverlay(const CurveOverlay& overlay, PlotShapes& out) {
+    const SweepColumns& table = *overlay.table;
     std::optional<Point> previous;
     for (int x : plotSweepColumns(settings_)) {
         if (!table[x].valid) {
@@ -88,10 +89,10 @@ void PlotGeometry::addOverlay(const SweepColumns& table, int colour, PlotShapes&
             continue;
         }
         const Point point = pointAt(x, table[x]);
-        if (previous) addSegments(*previous, point, colour, out);
+        if (previous) addSegments(*previous, point, overlay.colour, out);
         previous = point;
     }
-    overlays_.push_back({&table, colour});
+    overlays_.push_back(overlay);
 }
 
 // The columns only come near a sharp peak; where the landmarks found it between F1

@@ -33,12 +33,11 @@ public:
     void add(int x, const SweepColumn& column, PlotShapes& out);
 
     // Another curve (held, or a step's) through the plot's columns of its table, in its
-    // colour and by the same mapping, before the live curve that stands on it; it breaks
-    // at a column without a point. The table is read again by finish().
-    void addOverlay(const SweepColumns& table, int colour, PlotShapes& out);
+    // colour and by the same mapping; it breaks at a column without a point. Its table is
+    // read again by finish().
+    void addOverlay(const CurveOverlay& overlay, PlotShapes& out);
 
-    // The phase graph that waits for the whole sweep, with the overlays' curves under the
-    // live one; the extremes and the half-power line unless the sweep ended at a point
+    // The phase graph that waits for the whole sweep, with the overlays' curves; the extremes and the half-power line unless the sweep ended at a point
     // without an answer (`answered` false).
     void finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks,
                 PlotShapes& out) const;

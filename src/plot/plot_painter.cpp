@@ -13,9 +13,10 @@ void PlotPainter::begin() {
     draw([&](PlotShapes& out) { geometry_.frame(ctx_.state.fileName, ctx_.plot.landmarks, out); });
 }
 
-void PlotPainter::overlays(const std::vector<CurveOverlay>& overlays) {
+void PlotPainter::overlays(const std::vector<CurveOverlay>& overlays, bool overLive) {
     draw([&](PlotShapes& out) {
-        for (const CurveOverlay& o : overlays) geometry_.addOverlay(*o.table, o.colour, out);
+        for (const CurveOverlay& o : overlays)
+            if (o.overLive == overLive) geometry_.addOverlay(o, out);
     });
 }
 

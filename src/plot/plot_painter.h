@@ -21,8 +21,8 @@ public:
     // plot's landmark frequencies.
     void begin();
 
-    // The held and stepped curves, before the live one that stands on them.
-    void overlays(const std::vector<CurveOverlay>& overlays);
+    // The overlays that stand under the live curve (before it) or over it (after it).
+    void overlays(const std::vector<CurveOverlay>& overlays, bool overLive);
 
     // The curves on to column x, which holds a solved point.
     void add(int x);

@@ -101,10 +101,11 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
     const std::vector<CurveOverlay> overlays = prepareOverlays(ctx);
     PlotPainter painter(ctx);
     painter.begin();
-    painter.overlays(overlays);
+    painter.overlays(overlays, false);
     limitToToolbar(ctx.gfx);
     ctx.gfx.showPointer();
     const SweepEnd end = sweepColumns(ctx, painter, fromTable, first, attendance);
+    painter.overlays(overlays, true);
     painter.finish(end != SweepEnd::Unanswered);
     painter.legend(legendRows(ctx));
     showSecondCursor(ctx);

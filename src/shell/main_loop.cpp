@@ -59,6 +59,7 @@ void runMainLoop(Context& ctx, const Dispatch& dispatch) {
         const PointerState& p = ctx.pointer;
         if (p.x != p.previousX || p.y != p.previousY) handlePointer(ctx, dispatch);
         if (p.buttons != 0) dispatchPress(ctx, dispatch);
+        if (ctx.editor.tuneRequested) run(dispatch.tune, ctx);
         if (p.key == key::Undo) runWithoutOutline(dispatch.undo, ctx);
         if (p.key == key::Redo) runWithoutOutline(dispatch.redo, ctx);
         if (p.key != 0 && !ctx.state.editorMode) runHidden(dispatch.plotKey, ctx);

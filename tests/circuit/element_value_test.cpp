@@ -78,6 +78,7 @@ TEST(ValueDifferences, NamesEachParameterThatDiffersAndEachComponentOnlyOneCircu
          {held[0], element(ElementKind::OpAmp, "A1", {"1e6", "0"}), held[2]},
          {"A1:2=75"}},
         {"order and wires do not count", {held[2], held[1], held[0]}, {}},
+        {"a value written otherwise", {element(ElementKind::Resistor, "R1", {"1e3"}), held[1], held[2]}, {}},
         {"one more", {held[0], held[1], held[2], element(ElementKind::Resistor, "R9", {"1"})}, {"R9:1="}},
         {"one less", {held[0], held[1]}, {"C1:1="}},
     };
