@@ -7,6 +7,7 @@
 #include "analysis/solver/quantity_solve.h"
 #include "analysis_views/landmarks_box.h"
 #include "analysis_views/quantity_items.h"
+#include "analysis_views/step_item.h"
 #include "analysis_views/sweep_value_edit.h"
 #include "core/number_format.h"
 #include "core/sweep_value_checks.h"
@@ -178,15 +179,19 @@ std::string analysisDialogScript(const Settings& s) {
     return script + "!" + phaseCurveLine(s, LabelWidth);
 }
 
+std::string analysisDialogScript(const Context& ctx) {
+    return analysisDialogScript(ctx.settings) + "!" + stepLine(ctx, LabelWidth);
+}
+
 void runAnalysisDialog(Context& ctx) {
     for (;;) {
         SavedRegion dialog;
         const std::string_view title = text(TextTableId::Message, messageEntry::AcAnalysis, ctx.settings.language);
-        const std::string script = analysisDialogScript(ctx.settings);
+        const std::string script = analysisDialogScript(ctx);
         const int choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, dialog, false);
         if (const std::optional<Field> field = fieldOf(choice)) {
             editField(ctx, *field, dialog);
-        } else if (runQuantityItem(ctx, choice, dialog)) {
+        } else if (runQuantityItem(ctx, choice, dialog) || runStepItem(ctx, choice, dialog)) {
             // the dialog opens again with the new choice
         } else if (const std::optional<FileItem> file = fileItemOf(choice)) {
             closeDialog(ctx.gfx, dialog);

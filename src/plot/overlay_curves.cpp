@@ -23,11 +23,10 @@ bool stepsCurrent(const Context& ctx) {
 void makeSteps(Context& ctx) {
     CompareState& c = ctx.plot.compare;
     c.steps.clear();
-    if (!c.step) return;
-    const std::optional<int> element = findValuedElement(ctx.circuit, c.step->name);
+    if (!c.step || !stepApplies(ctx.circuit, *c.step)) return;
     for (const TypedValue& value : c.step->values) {
         std::optional<Netlist> netlist = netlistWithValue(ctx.analysis.netlist, c.step->name, value.value);
-        if (!element || !netlist || !valueSteppable(ctx.circuit.element(*element), value.text)) {
+        if (!netlist) {
             c.steps.clear();
             return;
         }
@@ -36,6 +35,14 @@ void makeSteps(Context& ctx) {
 }
 
 }  // namespace
+
+bool stepApplies(const Circuit& circuit, const SteppedValue& step) {
+    const std::optional<int> element = findValuedElement(circuit, step.name);
+    if (!element) return false;
+    for (const TypedValue& value : step.values)
+        if (!valueSteppable(circuit.element(*element), value.text)) return false;
+    return true;
+}
 
 void solveOverlay(OverlayCurve& curve, const Settings& settings) {
     const SolvedFor now = SolvedFor::of(settings);

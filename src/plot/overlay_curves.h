@@ -8,6 +8,10 @@
 
 namespace tirenka {
 
+// The step's component is in the circuit and takes each of its values without its nodes
+// changing.
+bool stepApplies(const Circuit& circuit, const SteppedValue& step);
+
 // The columns of the plot the curve's table does not hold for the settings as they are,
 // solved from its netlist; a point without an answer leaves its column without one.
 void solveOverlay(OverlayCurve& curve, const Settings& settings);

@@ -18,6 +18,9 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
 // (x, y): a typed text the field cannot take.
 void showInvalidParameter(Graphics& g, Language language, int x, int y, std::string_view typed);
 
+// The same with another message of the MessageTable: "Nome inválido : R9".
+void showRefusal(Graphics& g, Language language, int x, int y, int message, std::string_view typed);
+
 // After a failed file operation shows the message (a messageEntry) with the file's
 // name and returns true; after a successful one does nothing and returns false.
 bool reportIoError(Graphics& g, Language language, bool operationFailed, std::string_view name,
