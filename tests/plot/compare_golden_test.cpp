@@ -5,7 +5,6 @@
 #include <string>
 
 #include "analysis_views/analysis_command.h"
-#include "circuit/element_value.h"
 #include "plot/held_curves.h"
 #include "plot/plot_cursor.h"
 #include "plot/plot_keys.h"
@@ -18,15 +17,10 @@ namespace {
 using test::matchesGolden;
 using test::rcLowPass;
 using test::Rig;
+using test::setValue;
 
 ::testing::AssertionResult plotMatches(const Rig& rig, const std::string& name) {
     return matchesGolden(rig.screen, "plot/" + name, 0, 0, 639, 437);
-}
-
-// Numbering sorts the circuit: a component is found by its name.
-void setValue(Context& ctx, const std::string& name, const std::string& value) {
-    ctx.circuit.element(findValuedElement(ctx.circuit, name).value()).params[0] = value;
-    ctx.state.resultsValid = false;
 }
 
 void plotWithR1(Context& ctx, const std::string& value) {
