@@ -16,7 +16,7 @@ namespace tirenka {
 
 namespace {
 
-constexpr std::string_view Gap = "   ";
+constexpr std::string_view Gap = "  ";
 
 struct Reading {
     double frequency, gain, third;
@@ -42,9 +42,9 @@ std::string tunerText(const Context& ctx, const TunerChoice& tuner) {
 std::string readingText(const Context& ctx, const Reading& r, std::string_view suffix) {
     const std::string s(suffix);
     const int unit = labelEntry::frequencyUnitLabel(ctx.settings.frequencyUnit == FrequencyUnit::hertz);
-    const bool db = ctx.settings.moduleUnit == ModuleUnit::decibel;
-    return value("f" + s, r.frequency) + labelText(unit, ctx.settings.language) + "  " + value("A" + s, r.gain) +
-           (db ? " dB" : "") + "  " + value((delayShown(ctx) ? "tg" : "ph") + s, r.third);
+    // The module in the gain axis's unit, as the toolbar's pair shows it.
+    return value("f" + s, r.frequency) + labelText(unit, ctx.settings.language) + "  " + value("A" + s, r.gain) + "  " +
+           value((delayShown(ctx) ? "tg" : "ph") + s, r.third);
 }
 
 std::string differenceText(const Context& ctx, const Reading& moving, const Reading& fixed) {
