@@ -17,11 +17,12 @@ namespace tirenka {
 
 namespace {
 
-// The values shown on the dialog's line, the rest left to the field.
-constexpr std::size_t ShownLength = 24;
+// As long as the other lines' values: a dialog row holds 32 characters. The rest is the
+// field's to show.
+constexpr std::size_t ShownLength = 13;
 
 std::string shownStep(const SteppedValue& step) {
-    std::string shown = step.name + " =";
+    std::string shown = step.name + ":";
     for (const TypedValue& v : step.values) shown += " " + shortEngineeringText(v.value);
     if (shown.size() > ShownLength) shown = shown.substr(0, ShownLength - 2) + "..";
     return shown;
@@ -92,7 +93,7 @@ StepText splitStepText(const std::string& text) {
     const std::size_t end = whole.find_first_of(" =");
     if (end == std::string::npos) return {whole, {}};
     std::string rest = trimmed(whole.substr(end));
-    if (!rest.empty() && rest.front() == '=') rest = rest.substr(1);
+    if (!rest.empty() && rest.front() == '=') rest = trimmed(rest.substr(1));
     return {whole.substr(0, end), rest};
 }
 

@@ -8,8 +8,8 @@
 
 namespace tirenka {
 
-// The script line "code label : R2 = 1k 2.2k 4.7k", or "none" without a step; without
-// the "!" before it.
+// The script line "code label : R2: 1k 2.2k..", or "none" without a step; without the
+// "!" before it.
 std::string stepLine(const Context& ctx, int labelWidth);
 
 // The component's name and its values' text, from a field's text "R2 1k 2k2" or

@@ -54,5 +54,22 @@ TEST(CompareGolden, AStepsCurvesInTheirColoursWithTheLegendLine) {
     EXPECT_TRUE(plotMatches(rig, "stepped"));
 }
 
+// The second cursor at 100 Hz, the cursor at 1 kHz and their differences above the gain
+// graph; then without the phase graph, where the line stands at the top.
+TEST(CompareGolden, TheTwoCursorsReadout) {
+    for (bool phase : {true, false}) {
+        Rig rig;
+        rcLowPass(rig.ctx);
+        rig.ctx.settings.showPhase = phase;
+        analysisCommand(rig.ctx, true);
+        for (int x : {250, 305}) {
+            rig.ctx.pointer = {x, 300, 0, 0, 0};
+            plotPointerHandler(rig.ctx);
+            if (x == 250) runPlotKey(rig.ctx, plotKey::Fix);
+        }
+        EXPECT_TRUE(plotMatches(rig, phase ? "two_cursors" : "two_cursors_no_phase"));
+    }
+}
+
 }  // namespace
 }  // namespace tirenka
