@@ -158,15 +158,12 @@ void redrawShownPlot(Context& ctx) {
 
 void replotUnderPointer(Context& ctx) {
     if (ctx.state.editorMode) return;
-    const PointerReading at = ctx.gfx.lastPointer();
     // Keys typed meanwhile wait for the caller, not for a poll of the sweep.
     PlotAttendance attendance = atTheScreen(ctx);
     attendance.stopAfter = nullptr;
     ctx.state.resultsValid = plot(ctx, FirstPoint::FromTable, attendance);
     ctx.gfx.unlimitPointer();
-    ctx.gfx.setPointerPosition(at.x, at.y);
-    ctx.pointer.x = at.x;
-    ctx.pointer.y = at.y;
+    ctx.gfx.setPointerPosition(ctx.pointer.x, ctx.pointer.y);
     cursorAtPointer(ctx);
 }
 
