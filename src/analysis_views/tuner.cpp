@@ -58,6 +58,24 @@ void pointAtPlot(Context& ctx) {
     cursorAtPointer(ctx);
 }
 
+void typed(Context& ctx, int code) {
+    if (code == key::Up || code == key::Down) {
+        tuneStep(ctx, code == key::Up ? +1 : -1);
+    } else if (code == tunerKey::NextStep || code == std::toupper(tunerKey::NextStep)) {
+        ctx.plot.compare.tuner->step = nextTuneStep(ctx.plot.compare.tuner->step);
+        drawCompareStrip(ctx);
+    } else {
+        runPlotKey(ctx, code);
+    }
+}
+
+// A step for each notch, up to the first the value cannot take.
+void turned(Context& ctx, int notches) {
+    const int direction = notches > 0 ? 1 : -1;
+    for (int n = notches; n != 0 && tuneStep(ctx, direction); n -= direction) {
+    }
+}
+
 enum class TunerEnd { kept, restored };
 
 // Polls until Enter, a left click, Escape or a close ends the tuner.
@@ -74,14 +92,8 @@ TunerEnd tune(Context& ctx) {
             ctx.gfx.waitForRelease();
             if (!ctx.plot.plotCursorAbsent) toggleSecondCursor(ctx, ctx.plot.cursor.column);
         }
-        for (int n = r.wheel; n != 0; n -= n > 0 ? 1 : -1) tuneStep(ctx, n);
-        if (r.key == key::Up || r.key == key::Down) tuneStep(ctx, r.key == key::Up ? +1 : -1);
-        if (std::tolower(r.key) == tunerKey::NextStep) {
-            ctx.plot.compare.tuner->step = nextTuneStep(ctx.plot.compare.tuner->step);
-            drawCompareStrip(ctx);
-        } else if (r.key != 0 && r.key != key::Up && r.key != key::Down) {
-            runPlotKey(ctx, r.key);
-        }
+        if (r.wheel != 0) turned(ctx, r.wheel);
+        if (r.key != 0) typed(ctx, r.key);
     }
 }
 

@@ -18,17 +18,17 @@ namespace {
 
 constexpr std::string_view Gap = "  ";
 
+// A column as the plot shows it: the gain in the axis's unit, the phase or the delay.
 struct Reading {
     double frequency, gain, third;
 };
 
+bool delayShown(const Context& ctx) { return ctx.settings.phaseGraph == PhaseGraph::groupDelay; }
+
 Reading readingAt(const Context& ctx, int x) {
     const SweepColumn c = shownColumn(ctx, x);
-    const bool delay = ctx.settings.phaseGraph == PhaseGraph::groupDelay;
-    return {c.frequency, plottedGain(c.module, ctx.settings.moduleUnit), delay ? c.delay : c.phase};
+    return {c.frequency, plottedGain(c.module, ctx.settings.moduleUnit), delayShown(ctx) ? c.delay : c.phase};
 }
-
-bool delayShown(const Context& ctx) { return ctx.settings.phaseGraph == PhaseGraph::groupDelay; }
 
 std::string value(std::string_view name, double v) { return std::string(name) + "=" + formatScientific10(v); }
 
@@ -53,7 +53,9 @@ std::string differenceText(const Context& ctx, const Reading& moving, const Read
            value(delayShown(ctx) ? "dtg" : "dph", moving.third - fixed.third);
 }
 
-bool columnRead(const Context& ctx, int x) { return SweepColumns::holds(x) && x > SweepColumns::First && ctx.plot.columns[x].valid; }
+bool columnRead(const Context& ctx, int x) {
+    return SweepColumns::holds(x) && x > SweepColumns::First && ctx.plot.columns[x].valid;
+}
 
 }  // namespace
 

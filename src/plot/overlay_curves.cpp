@@ -20,12 +20,12 @@ bool stepsCurrent(const Context& ctx) {
     return ctx.state.resultsValid && c.step && c.steps.size() == c.step->values.size();
 }
 
-void makeSteps(Context& ctx) {
+void makeSteps(Context& ctx, const Netlist& live) {
     CompareState& c = ctx.plot.compare;
     c.steps.clear();
     if (!c.step || !stepApplies(ctx.circuit, *c.step)) return;
     for (const TypedValue& value : c.step->values) {
-        std::optional<Netlist> netlist = netlistWithValue(ctx.analysis.netlist, c.step->name, value.value);
+        std::optional<Netlist> netlist = netlistWithValue(live, c.step->name, value.value);
         if (!netlist) {
             c.steps.clear();
             return;
@@ -58,9 +58,9 @@ void solveOverlay(OverlayCurve& curve, const Settings& settings) {
     }
 }
 
-std::vector<CurveOverlay> prepareOverlays(Context& ctx) {
+std::vector<CurveOverlay> prepareOverlays(Context& ctx, const Netlist& live) {
     CompareState& c = ctx.plot.compare;
-    if (!stepsCurrent(ctx)) makeSteps(ctx);
+    if (!stepsCurrent(ctx)) makeSteps(ctx, live);
     std::vector<CurveOverlay> overlays;
     for (std::size_t i = 0; i < std::min(c.held.size(), HeldCurveMax); ++i) {
         solveOverlay(c.held[i].curve, ctx.settings);

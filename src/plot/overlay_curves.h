@@ -19,7 +19,7 @@ void solveOverlay(OverlayCurve& curve, const Settings& settings);
 // The stepped value's curves made again from the live netlist when the circuit or the
 // step changed since they were made (for a component that no longer takes the values,
 // none), then every held and stepped curve solved, and all of them in the order drawn.
-// Precondition: the netlist built for the circuit as it is.
-std::vector<CurveOverlay> prepareOverlays(Context& ctx);
+// Precondition: `live` built for the circuit as it is.
+std::vector<CurveOverlay> prepareOverlays(Context& ctx, const Netlist& live);
 
 }  // namespace tirenka

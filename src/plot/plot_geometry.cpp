@@ -80,6 +80,11 @@ void PlotGeometry::add(int x, const SweepColumn& column, PlotShapes& out) {
     previous_ = point;
 }
 
+void PlotGeometry::addOverlays(const std::vector<CurveOverlay>& overlays, bool overLive, PlotShapes& out) {
+    for (const CurveOverlay& o : overlays)
+        if (o.overLive == overLive) addOverlay(o, out);
+}
+
 void PlotGeometry::addOverlay(const CurveOverlay& overlay, PlotShapes& out) {
     const SweepColumns& table = *overlay.table;
     std::optional<Point> previous;

@@ -32,10 +32,11 @@ public:
     // The curves' segments on to column x, which holds a solved point.
     void add(int x, const SweepColumn& column, PlotShapes& out);
 
-    // Another curve (held, or a step's) through the plot's columns of its table, in its
-    // colour and by the same mapping; it breaks at a column without a point. Its table is
-    // read again by finish().
-    void addOverlay(const CurveOverlay& overlay, PlotShapes& out);
+    // The other curves (held, or a step's) that stand under the live curve, drawn before
+    // it, or over it, drawn after it: each through the plot's columns of its table, in its
+    // colour and by the same mapping, broken at a column without a point. Their tables
+    // are read again by finish().
+    void addOverlays(const std::vector<CurveOverlay>& overlays, bool overLive, PlotShapes& out);
 
     // The phase graph that waits for the whole sweep, with the overlays' curves; the extremes and the half-power line unless the sweep ended at a point
     // without an answer (`answered` false).
@@ -54,6 +55,7 @@ private:
     };
     Point pointAt(int x, const SweepColumn& column) const;
     void addSegments(const Point& from, const Point& to, int colour, PlotShapes& out) const;
+    void addOverlay(const CurveOverlay& overlay, PlotShapes& out);
     Extremes withExactPeak(Extremes e, const SweepColumns& table, const std::optional<Landmarks>& landmarks) const;
     int clipToGraph(int row) const;
     bool onClipRow(int row) const;

@@ -85,7 +85,8 @@ bool redrawnAfter(Context& ctx, bool changed) {
     return changed;
 }
 
-bool act(Context& ctx, int key) {
+// Whether the key acted; nothing when it is none of the plot's keys.
+std::optional<bool> act(Context& ctx, int key) {
     switch (key) {
         case plotKey::Hold: return redrawnAfter(ctx, holdCurve(ctx));
         case plotKey::Clear: return redrawnAfter(ctx, clearHeldCurves(ctx));
@@ -95,22 +96,16 @@ bool act(Context& ctx, int key) {
         case plotKey::OtherCursor: return exchangeCursors(ctx);
         default: break;
     }
-    return false;
-}
-
-bool isPlotKey(int key) {
-    using namespace plotKey;
-    return key == Hold || key == Clear || key == Fix || key == NextLandmark || key == PreviousLandmark ||
-           key == OtherCursor;
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool runPlotKey(Context& ctx, int code) {
-    const int key = code >= 'A' && code <= 'Z' ? std::tolower(code) : code;
-    if (ctx.state.editorMode || !isPlotKey(key)) return false;
-    if (!act(ctx, key)) ctx.gfx.refusalBeep();
-    return true;
+    if (ctx.state.editorMode) return false;
+    const std::optional<bool> acted = act(ctx, code >= 'A' && code <= 'Z' ? std::tolower(code) : code);
+    if (acted && !*acted) ctx.gfx.refusalBeep();
+    return acted.has_value();
 }
 
 void plotKeyPressed(Context& ctx) { runPlotKey(ctx, ctx.pointer.key); }

@@ -14,10 +14,7 @@ void PlotPainter::begin() {
 }
 
 void PlotPainter::overlays(const std::vector<CurveOverlay>& overlays, bool overLive) {
-    draw([&](PlotShapes& out) {
-        for (const CurveOverlay& o : overlays)
-            if (o.overLive == overLive) geometry_.addOverlay(o, out);
-    });
+    draw([&](PlotShapes& out) { geometry_.addOverlays(overlays, overLive, out); });
 }
 
 void PlotPainter::add(int x) {

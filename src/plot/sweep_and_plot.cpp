@@ -98,7 +98,7 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
     ctx.state.editorMode = false;  // the work area is the plot's from here on
     keepLandmarks(ctx, fromTable && first == FirstPoint::FromTable);
     ctx.plot.title = ctx.state.fileName;
-    const std::vector<CurveOverlay> overlays = prepareOverlays(ctx);
+    const std::vector<CurveOverlay> overlays = prepareOverlays(ctx, ctx.analysis.netlist);
     PlotPainter painter(ctx);
     painter.begin();
     painter.overlays(overlays, false);
