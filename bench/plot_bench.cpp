@@ -1,12 +1,15 @@
 // The plot of a circuit of 38 nodes at resolution 1, headless: the analysis button from
 // the press to the last segment drawn (551 solves, the axes, the curves and the marks),
-// the toolbar pairs that draw it again, and the cursor between computed columns.
+// the toolbar pairs that draw it again, the cursor between computed columns, and a step
+// of the tuner.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "analysis_views/analysis_command.h"
+#include "analysis_views/tuner.h"
 #include "circuit/element_library.h"
+#include "circuit/element_value.h"
 #include "platform/headless_backend.h"
 #include "plot/plot_cursor.h"
 #include "program/context.h"
@@ -117,6 +120,30 @@ void cursorOnAColumnBetweenComputedOnes(benchmark::State& state) {
         state.SkipWithError("the cursor found no column");
 }
 BENCHMARK(cursorOnAColumnBetweenComputedOnes)->Unit(benchmark::kMicrosecond);
+
+// One step of the tuner on the first resistor of the ladder, to the next E12 value and
+// back in turn: the value set, the landmarks found again over the range, the 551 columns
+// solved and the plot drawn again with its marks, the cursor, the second cursor and
+// their line.
+void tunerStepOnA38NodeLadder(benchmark::State& state) {
+    LadderProgram program;
+    Context& ctx = program.ctx;
+    analysisButtonClicked(ctx);
+    const int resistor = findValuedElement(ctx.circuit, "R").value();
+    ctx.plot.compare.tuner = TunerChoice{resistor, TuneStep::E12};
+    ctx.pointer = {300, 300, 0, 0, 0};
+    plotPointerHandler(ctx);
+    moveSecondCursor(ctx, 200);
+    int direction = +1;
+    for (auto _ : state) {
+        if (!tuneStep(ctx, direction)) state.SkipWithError("the tuner refused a step");
+        direction = -direction;
+    }
+    const std::string value = ctx.circuit.element(resistor).params[0];
+    if (!program.plotWhole() || (value != "1000" && value != "1200")) state.SkipWithError("the step did not replot");
+    if (ctx.plot.plotCursorAbsent || ctx.plot.second.column != 200) state.SkipWithError("the cursors were lost");
+}
+BENCHMARK(tunerStepOnA38NodeLadder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tirenka::bench

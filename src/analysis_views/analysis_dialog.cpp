@@ -8,6 +8,7 @@
 #include "analysis_views/landmarks_box.h"
 #include "analysis_views/pole_zero_command.h"
 #include "analysis_views/quantity_items.h"
+#include "analysis_views/step_item.h"
 #include "analysis_views/sweep_value_edit.h"
 #include "core/number_format.h"
 #include "core/sweep_value_checks.h"
@@ -181,15 +182,19 @@ std::string analysisDialogScript(const Settings& s) {
     return script + "!" + phaseCurveLine(s, LabelWidth) + "!" + poleZeroMarksLine(s, LabelWidth);
 }
 
+std::string analysisDialogScript(const Context& ctx) {
+    return analysisDialogScript(ctx.settings) + "!" + stepLine(ctx, LabelWidth);
+}
+
 void runAnalysisDialog(Context& ctx) {
     for (;;) {
         SavedRegion dialog;
         const std::string_view title = text(TextTableId::Message, messageEntry::AcAnalysis, ctx.settings.language);
-        const std::string script = analysisDialogScript(ctx.settings);
+        const std::string script = analysisDialogScript(ctx);
         const int choice = runDialog(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, title, script, dialog, false);
         if (const std::optional<Field> field = fieldOf(choice)) {
             editField(ctx, *field, dialog);
-        } else if (runQuantityItem(ctx, choice, dialog)) {
+        } else if (runQuantityItem(ctx, choice, dialog) || runStepItem(ctx, choice, dialog)) {
             // the dialog opens again with the new choice
         } else if (const std::optional<FileItem> file = fileItemOf(choice)) {
             closeDialog(ctx.gfx, dialog);

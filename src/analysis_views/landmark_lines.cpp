@@ -50,6 +50,12 @@ std::string landmarksTitle(int node, FrequencyUnit unit, Language language) {
            std::string(text(TextTableId::Message, messageEntry::AnalysisNode, language)) + " " + std::to_string(node);
 }
 
+std::string stepTitle(std::string_view name, std::string_view value, Language language) {
+    std::string title(text(TextTableId::Message, messageEntry::Step, language));
+    title.append(" ").append(name).append(" = ").append(value);
+    return title;
+}
+
 std::vector<std::string> landmarkLines(const Landmarks& l, PlotQuantity quantity, Language language,
                                        LandmarkDigits digits) {
     namespace m = messageEntry;

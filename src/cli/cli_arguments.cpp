@@ -38,6 +38,8 @@ constexpr std::string_view RefOption = "--ref";
 constexpr std::string_view ImpedanceOption = "--impedance";
 constexpr std::string_view PointsOption = "--points";
 constexpr std::string_view LinearOption = "--lin";
+constexpr std::string_view SetOption = "--set";
+constexpr std::string_view StepOption = "--step";
 
 // The commands that analyse the chosen quantity, and the SPICE deck that checks it; the
 // delay is of a voltage or a ratio.
@@ -55,6 +57,13 @@ std::optional<int> nodeNumber(std::string_view text) {
     const auto [rest, error] = std::from_chars(text.data(), end, node);
     if (error != std::errc() || rest != end || node < 1) return std::nullopt;
     return node;
+}
+
+// NAME=VALUE with a name and a value.
+std::optional<ValueSetting> valueSetting(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string_view::npos || equals + 1 == text.size()) return std::nullopt;
+    return ValueSetting{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
 }  // namespace
@@ -83,6 +92,12 @@ std::optional<CliArguments> parseArguments(std::span<const std::string_view> wor
         } else if (words[i] == JsonOption &&
                    (arguments.command == Command::measure || arguments.command == Command::poleZero)) {
             arguments.json = true;
+        } else if (words[i] == SetOption) {
+            std::optional<ValueSetting> set;
+            if (++i == words.size() || !(set = valueSetting(words[i]))) return std::nullopt;
+            arguments.sets.push_back(std::move(*set));
+        } else if (words[i] == StepOption && arguments.command == Command::measure && !arguments.step) {
+            if (++i == words.size() || !(arguments.step = valueSetting(words[i]))) return std::nullopt;
         } else if (words[i].starts_with("--")) {
             return std::nullopt;
         } else {
@@ -142,6 +157,10 @@ std::string_view usageText() {
            "                          seen at the node\n"
            "  --points N              table: N points from F1 to F2, evenly spaced on a logarithmic axis\n"
            "  --lin                   table: the N points evenly spaced on a linear axis\n"
+           "  --set NAME=VALUE        the value of the component NAME (its first parameter) over the file's,\n"
+           "                          typed as in a value field (10k, 4k7, 2.2n); repeatable\n"
+           "  --step NAME=V1,V2,...   measure: the landmarks for each value of NAME in turn (with --json, an\n"
+           "                          array); a value may be a range A..B/N, N values in logarithmic steps\n"
            "\n"
            "exit status: 0 done, 1 the output could not be written, 2 the file cannot be read or\n"
            "the arguments are wrong, 3 the analysis cannot be done.\n";

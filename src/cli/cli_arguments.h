@@ -1,14 +1,22 @@
 #pragma once
 // The batch tool's command line: COMMAND FILE.CIR [FREQ | OUT.png | OUT.svg] [--node N] [--plot]
-// [--json] [--ref N] [--impedance] [--points N] [--lin].
+// [--json] [--ref N] [--impedance] [--points N] [--lin] [--set NAME=VALUE]... [--step NAME=V1,V2,...].
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings.h"
 
 namespace tirenka::cli {
+
+// NAME=VALUE as given, split at the first "=": a component's name and the text of its
+// value (or of its values, for --step), read where they are used.
+struct ValueSetting {
+    std::string name;
+    std::string value;
+};
 
 enum class Command { netlist, results, solve, save, spice, render, measure, delay, table, plot, poleZero };
 
@@ -24,6 +32,8 @@ struct CliArguments {
     bool json = false;                 // measure, pz --json: one JSON object
     std::optional<int> points;         // table --points: this many points in place of the plot's columns
     bool linear = false;               // table --lin: the points evenly spaced on a linear axis
+    std::vector<ValueSetting> sets;    // --set, in the order given: values over the file's
+    std::optional<ValueSetting> step;  // measure --step: the landmarks for each of the values
 };
 
 // The words after the program's name; nothing when they are no valid command line.

@@ -23,7 +23,7 @@ ExitStatus run(const std::vector<std::string_view>& words) {
         return ExitStatus::unreadable;
     }
     BatchCircuit batch;
-    if (!loadBatchCircuit(arguments->circuitPath, batch)) return ExitStatus::unreadable;
+    if (!loadBatchCircuit(arguments->circuitPath, arguments->sets, batch)) return ExitStatus::unreadable;
     if (arguments->analysisNode) batch.settings.analysisNode = *arguments->analysisNode;
     applyQuantityOptions(*arguments, batch.settings);
     return runCommand(batch, *arguments);

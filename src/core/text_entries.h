@@ -91,7 +91,8 @@ inline constexpr int NoFinitePoles = 82;
 inline constexpr int QuantityIsZero = 83;    // at every frequency
 inline constexpr int OutOfRange = 84;        // a gain that no real holds
 inline constexpr int PoleZeroMarks = 85;     // on the plot's frequency axis
-inline constexpr int Count = PoleZeroMarks;  // the last entry
+inline constexpr int Step = 86;              // a value stepped through a list: one curve each
+inline constexpr int Count = Step;           // the last entry
 }  // namespace messageEntry
 
 namespace labelEntry {
@@ -153,7 +154,8 @@ inline constexpr int RatioUnit = 55;
 inline constexpr int SecondUnit = 56;
 inline constexpr int Delay = 57;
 inline constexpr int More = 58;  // names the file selector has no room for
-inline constexpr int Count = More;  // the last entry
+inline constexpr int Tune = 59;  // an element's value stepped with the keys, the plot following
+inline constexpr int Count = Tune;  // the last entry
 
 // The unit label appended to a frequency.
 inline constexpr int frequencyUnitLabel(bool hertz) { return hertz ? HertzUnit : RadiansPerSecondUnit; }

@@ -107,6 +107,7 @@ constexpr SourcePair MessageSource[] = {
     {"Grandeza nula", "Quantity is zero"},         // 83: at every frequency
     {"Fora do alcance", "Out of range"},           // 84: a K no real holds
     {"Marcas P/Z", "P/Z marks"},                   // 85: on the plot's frequency axis
+    {"Passo", "Step"},                             // 86
 };
 
 constexpr SourcePair LabelSource[] = {
@@ -168,6 +169,7 @@ constexpr SourcePair LabelSource[] = {
     {" (s)", " (s)"},              // 56
     {"Atraso", "Delay"},           // 57
     {"mais", "more"},              // 58
+    {"Ajustar", "Tune"},           // 59
 };
 
 constexpr SourcePair CaptionSource[] = {

@@ -1,6 +1,7 @@
 #include "editor/properties_dialog.h"
 
 #include "circuit/element_library.h"
+#include "circuit/element_value.h"
 #include "circuit/op_amp_rules.h"
 #include "core/text_entries.h"
 #include "editor/edit_operations.h"
@@ -41,7 +42,7 @@ std::string componentLines(const Context& ctx, const Element& element) {
 // Whether the choice ends the dialog rather than showing it again.
 bool endsDialog(int code, ElementKind type) {
     using namespace propertyCode;
-    return code == Copy || code == Move || code == Extend || code == Delete || code == Ok ||
+    return code == Copy || code == Move || code == Extend || code == Delete || code == Ok || code == Tune ||
            (code == Reflect && !isComponentType(type));
 }
 
@@ -61,6 +62,7 @@ void applyChoice(Context& ctx, int i, int code, ScreenPoint click) {
     if (code == Delete) deleteElement(ctx, i);
     if (code == Invert) invertElement(ctx, i);
     if (code == Reflect) reflectElement(ctx, i);
+    if (code == Tune) ctx.editor.tuneRequested = i;
 }
 
 }  // namespace
@@ -75,7 +77,9 @@ std::string elementDialogScript(const Context& ctx, int i) {
     std::string script = isComponentType(type) ? componentLines(ctx, element) + "!" : "";
     script += action(ctx, Copy, labelEntry::Copy).substr(1) + move + del;
     if (isComponentType(type) && elementType(type).terminalCount > 2) script += action(ctx, Invert, labelEntry::Invert);
-    return script + action(ctx, Reflect, labelEntry::Reflect) + ok;
+    script += action(ctx, Reflect, labelEntry::Reflect);
+    if (hasValue(element)) script += action(ctx, Tune, labelEntry::Tune);
+    return script + ok;
 }
 
 void editElement(Context& ctx, int i) {

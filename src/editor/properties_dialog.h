@@ -1,7 +1,7 @@
 #pragma once
 // The element properties dialog: the name and parameter values of the element under a
-// click, each a line the user can edit, and the actions Copy, Delete, Invert, Reflect
-// and Ok. It is shown again after every edit until Ok, Copy or Delete ends it.
+// click, each a line the user can edit, and the actions Copy, Delete, Invert, Reflect,
+// Tune and Ok. It is shown again after every edit until Ok, Copy, Delete or Tune ends it.
 #include <string>
 
 #include "program/context.h"
@@ -10,6 +10,7 @@ namespace tirenka {
 
 namespace propertyCode {
 inline constexpr int Name = 90;
+inline constexpr int Tune = 91;    // the value stepped with the keys, the plot following
 inline constexpr int Extend = 92;  // a wire: a run of wires from it, carried by the pointer
 inline constexpr int Move = 93;    // the element carried by the pointer
 inline constexpr int Copy = 94;

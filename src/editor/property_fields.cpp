@@ -1,6 +1,7 @@
 #include <string>
 
 #include "circuit/element_library.h"
+#include "circuit/element_value.h"
 #include "circuit/op_amp_rules.h"
 #include "core/text_entries.h"
 #include "core/text_to_real.h"
@@ -82,12 +83,6 @@ void askValue(Context& ctx, const Element& element, std::string& param, const Pa
     }
 }
 
-// A zero resistor or inductor joins its terminals into one node.
-bool shortChanged(const Element& element, double oldValue, double newValue) {
-    const ElementKind kind = element.type;
-    return (kind == ElementKind::Resistor || kind == ElementKind::Inductor) && ((oldValue == 0) != (newValue == 0));
-}
-
 void editParameter(Context& ctx, Element& element, int j, const PointerReading& at) {
     std::string& param = element.params[static_cast<size_t>(j - 1)];
     const std::string old = param;
@@ -95,7 +90,7 @@ void editParameter(Context& ctx, Element& element, int j, const PointerReading& 
     const ParameterPrompt prompt = promptFor(ctx, element.type, j);
     askValue(ctx, element, param, prompt, at);
     const double newValue = prompt.signalType ? oldValue : textToReal(param).value;
-    if (shortChanged(element, oldValue, newValue)) recordEdit(ctx, CircuitEdit::shortChanged);
+    if (shortChanges(element.type, oldValue, newValue)) recordEdit(ctx, CircuitEdit::shortChanged);
     if (param != old) recordEdit(ctx, CircuitEdit::parameter);
 }
 

@@ -13,6 +13,7 @@ struct MouseReading {
     int x = 0;
     int y = 0;
     unsigned buttons = 0;  // bit 0 left, bit 1 right
+    int wheel = 0;         // notches turned since the last poll, away from the user counted up
 };
 
 class Backend {

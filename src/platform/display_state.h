@@ -47,6 +47,20 @@ private:
     std::deque<int> codes_;
 };
 
+// The wheel's notches turned since the last poll, away from the user counted up.
+class WheelTurns {
+public:
+    void turn(int notches) { turned_ += notches; }
+    int take() {
+        const int turned = turned_;
+        turned_ = 0;
+        return turned;
+    }
+
+private:
+    int turned_ = 0;
+};
+
 // The screen's version and the arrow a display last showed.
 class ShownPicture {
 public:

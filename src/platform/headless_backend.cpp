@@ -36,6 +36,7 @@ HeadlessBackend& HeadlessBackend::idle(int polls) {
     for (int i = 0; i < polls; ++i) push({Step::Kind::Idle, 0, 0, 0, {}, {}});
     return *this;
 }
+HeadlessBackend& HeadlessBackend::wheel(int notches) { return push({Step::Kind::Wheel, notches, 0, 0, {}, {}}); }
 HeadlessBackend& HeadlessBackend::busyKey(int code) { return push({Step::Kind::BusyKey, 0, 0, 0, {code}, {}}); }
 HeadlessBackend& HeadlessBackend::close() { return push({Step::Kind::Close, 0, 0, 0, {}, {}}); }
 HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
@@ -103,6 +104,7 @@ void HeadlessBackend::play(Step& step) {
         case Step::Kind::Keys:
         case Step::Kind::BusyKey: keyQueue_.insert(keyQueue_.end(), step.codes.begin(), step.codes.end()); break;
         case Step::Kind::Idle: break;
+        case Step::Kind::Wheel: wheel_.turn(step.x); break;
         case Step::Kind::Close: closeRequested_ = true; break;
         case Step::Kind::Call: step.action(); break;
         case Step::Kind::Wait:
@@ -134,7 +136,7 @@ MouseReading HeadlessBackend::readMouse() {
             }
         }
     }
-    return MouseReading{x_, y_, latch_.poll()};
+    return MouseReading{x_, y_, latch_.poll(), wheel_.take()};
 }
 
 void HeadlessBackend::setMousePosition(int x, int y) {

@@ -27,6 +27,7 @@ public:
     HeadlessBackend& keys(const std::vector<int>& codes);  // all queued at one poll
     HeadlessBackend& text(const std::string& cp860);      // each byte a key, one poll
     HeadlessBackend& idle(int polls = 1);
+    HeadlessBackend& wheel(int notches);  // turned before its poll: away from the user counted up
     // A key typed while the program works without polling (a capture checking for
     // Escape): it arrives at the next key check, or at the next poll.
     HeadlessBackend& busyKey(int code);
@@ -84,7 +85,7 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, BusyKey, Idle, Close, Call, Wait, Then } kind;
+        enum class Kind { Move, MovePress, Press, Release, QuickClick, Keys, BusyKey, Idle, Wheel, Close, Call, Wait, Then } kind;
         int x = 0, y = 0;
         unsigned buttons = 0;
         std::vector<int> codes{};
@@ -103,6 +104,7 @@ private:
     std::deque<Step> steps_;
     std::deque<int> keyQueue_;
     ButtonLatch latch_;
+    WheelTurns wheel_;
     int x_ = 320, y_ = 240;
     int limX1_ = 0, limY1_ = 0, limX2_ = 639, limY2_ = 479;
     bool pointerVisible_ = false;

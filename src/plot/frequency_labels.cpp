@@ -1,10 +1,9 @@
 #include "plot/frequency_labels.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 
+#include "core/engineering_text.h"
 #include "core/number_format.h"
 
 namespace tirenka {
@@ -13,8 +12,6 @@ namespace {
 
 constexpr int LabelGap = 4;    // pixels kept free between two labels
 constexpr int MostValues = 64;  // far more than the axis has room for
-constexpr std::array<const char*, 9> Suffixes{"p", "n", "u", "m", "", "k", "M", "G", "T"};
-constexpr int UnsuffixedGroup = 4;  // the index of "" above
 
 struct Span {
     int from, to;  // pixels, the gap included
@@ -55,25 +52,7 @@ std::vector<AxisValue> roundValues(const PlotLayout& layout, const PlotRanges& r
 
 }  // namespace
 
-std::string frequencyText(double f, double step) {
-    if (f == 0) return "0";
-    const int exponent = floorLog10(std::abs(f));
-    const int group = static_cast<int>(std::floor(exponent / 3.0));
-    const int digits = std::clamp(exponent - floorLog10(std::abs(step)) + 1, 1, 15);
-    char text[40];
-    if (group < -UnsuffixedGroup || group > UnsuffixedGroup) {
-        std::snprintf(text, sizeof text, "%.*E", digits - 1, f);
-        return text;
-    }
-    const int decimals = std::max(0, digits - (exponent - 3 * group + 1));
-    std::snprintf(text, sizeof text, "%.*f", decimals, f / std::pow(10.0, 3 * group));
-    std::string out = text;
-    if (decimals > 0) {  // 3.0k reads as 3k
-        out.erase(out.find_last_not_of('0') + 1);
-        if (out.back() == '.') out.pop_back();
-    }
-    return out + Suffixes[static_cast<size_t>(group + UnsuffixedGroup)];
-}
+std::string frequencyText(double f, double step) { return engineeringText(f, step); }
 
 std::vector<AxisValue> labelledFrequencies(const PlotLayout& layout, const PlotRanges& ranges, bool linearAxis) {
     return linearAxis ? roundValues(layout, ranges) : decades(layout, ranges);

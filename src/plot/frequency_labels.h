@@ -12,8 +12,7 @@
 
 namespace tirenka {
 
-// `f` with as many digits as a grid of `step` needs (at least one): 1000 -> "1k",
-// 2500 -> "2.5k", 0.01 -> "10m", 1e6 -> "1M". Beyond the suffixes p..T, "1E+15".
+// `f` as engineeringText writes it, with as many digits as a grid of `step` needs.
 std::string frequencyText(double f, double step);
 
 struct AxisValue {

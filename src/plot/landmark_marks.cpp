@@ -30,6 +30,12 @@ std::vector<Spot> spots(const Landmarks& l) {
 
 }  // namespace
 
+std::vector<double> landmarkFrequencies(const Landmarks& l) {
+    std::vector<double> frequencies;
+    for (const Spot& s : spots(l)) frequencies.push_back(s.frequency);
+    return frequencies;
+}
+
 std::vector<LandmarkMark> landmarkMarks(const Landmarks& l, const PlotLayout& layout, const Settings& settings) {
     const PlotRanges ranges = PlotRanges::of(settings);
     const GainMapping gain = GainMapping::of(layout, ranges.aMax, ranges.aMin);

@@ -17,11 +17,15 @@ struct LandmarkMark {
     int bottom = 0;
 };
 
-// Each mark centred on the module's row, moved inside the graph when the row is not. A
-// landmark at F1 gets none: the gain axis stands there.
 // The landmarks a plot of the settings' range marks; none when the range has none.
 std::optional<Landmarks> plotLandmarks(SweepSolver& solver, const Netlist& netlist, const Settings& settings);
 
+// The frequencies the marks stand at: the peak, the half-power edges, the unity-gain
+// crossings and the phase crossovers.
+std::vector<double> landmarkFrequencies(const Landmarks& landmarks);
+
+// Each mark centred on the module's row, moved inside the graph when the row is not. A
+// landmark at F1 gets none: the gain axis stands there.
 std::vector<LandmarkMark> landmarkMarks(const Landmarks& landmarks, const PlotLayout& layout, const Settings& settings);
 
 // The marks as lines in the landmarks' colour.

@@ -4,6 +4,7 @@
 
 #include "analysis/decibels.h"
 #include "analysis/solver/quantity_solve.h"
+#include "plot/analyse_point.h"
 #include "plot/landmark_marks.h"
 #include "plot/lower_graph.h"
 #include "plot/plot_axes.h"
@@ -52,33 +53,51 @@ void PlotGeometry::frame(std::string_view name, const std::optional<Landmarks>& 
 
 PlotGeometry::Point PlotGeometry::pointAt(int x, const SweepColumn& c) const {
     const double g = plottedGain(c.module, settings_.moduleUnit);
-    return {x, g, gain_.row(g, -RowLimit, RowLimit), phase_.row(c.phase)};
+    return {x, g, clipToGraph(gain_.row(g, -RowLimit, RowLimit)), phase_.row(c.phase)};
 }
 
 int PlotGeometry::clipToGraph(int row) const { return std::clamp(row, layout_.gainTop, layout_.gainBottom); }
 bool PlotGeometry::onClipRow(int row) const { return row == layout_.gainTop || row == layout_.gainBottom; }
 
-// The segments from the previous point to this one; a gain segment with both ends
-// clipped lies outside the graph and is not drawn.
+// A gain segment with both ends clipped lies outside the graph and is not drawn.
+void PlotGeometry::addSegments(const Point& from, const Point& to, int colour, PlotShapes& out) const {
+    if (settings_.showPhase && !lowerGraphAfterSweep(settings_))
+        out.push_back(PlotLine{from.x, from.phaseRow, to.x, to.phaseRow, colour, false, CurveId::Phase});
+    if (!(onClipRow(from.gainRow) && onClipRow(to.gainRow)))
+        out.push_back(PlotLine{from.x, from.gainRow, to.x, to.gainRow, colour, false, CurveId::Gain});
+}
+
 void PlotGeometry::add(int x, const SweepColumn& column, PlotShapes& out) {
-    Point point = pointAt(x, column);
+    const Point point = pointAt(x, column);
     columns_.push_back(x);
     if (columns_.size() == 1) {
-        point.gainRow = clipToGraph(point.gainRow);
-        previous_ = point;
         extremes_ = {point.gain, point.gain};
-        return;
+    } else {
+        extremes_.minimum = std::min(extremes_.minimum, point.gain);
+        extremes_.maximum = std::max(extremes_.maximum, point.gain);
+        addSegments(previous_, point, plotColour::Curve, out);
     }
-    extremes_.minimum = std::min(extremes_.minimum, point.gain);
-    extremes_.maximum = std::max(extremes_.maximum, point.gain);
-    if (settings_.showPhase && !lowerGraphAfterSweep(settings_))
-        out.push_back(PlotLine{previous_.x, previous_.phaseRow, point.x, point.phaseRow, plotColour::Curve, false,
-                               CurveId::Phase});
-    point.gainRow = clipToGraph(point.gainRow);
-    if (!(onClipRow(previous_.gainRow) && onClipRow(point.gainRow)))
-        out.push_back(PlotLine{previous_.x, previous_.gainRow, point.x, point.gainRow, plotColour::Curve, false,
-                               CurveId::Gain});
     previous_ = point;
+}
+
+void PlotGeometry::addOverlays(const std::vector<CurveOverlay>& overlays, bool overLive, PlotShapes& out) {
+    for (const CurveOverlay& o : overlays)
+        if (o.overLive == overLive) addOverlay(o, out);
+}
+
+void PlotGeometry::addOverlay(const CurveOverlay& overlay, PlotShapes& out) {
+    const SweepColumns& table = *overlay.table;
+    std::optional<Point> previous;
+    for (int x : plotSweepColumns(settings_)) {
+        if (!table[x].valid) {
+            previous.reset();
+            continue;
+        }
+        const Point point = pointAt(x, table[x]);
+        if (previous) addSegments(*previous, point, overlay.colour, out);
+        previous = point;
+    }
+    overlays_.push_back(overlay);
 }
 
 // The columns only come near a sharp peak; where the landmarks found it between F1
@@ -94,7 +113,7 @@ Extremes PlotGeometry::withExactPeak(Extremes e, const SweepColumns& table,
 
 void PlotGeometry::finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks,
                           PlotShapes& out) const {
-    addLowerGraph(out, layout_, settings_, table, columns_, fonts_);
+    addLowerGraph(out, layout_, settings_, table, columns_, fonts_, overlays_);
     if (answered)
         addMarks(out, layout_, ranges_, settings_.moduleUnit, withExactPeak(extremes_, table, landmarks), fonts_);
 }

@@ -9,6 +9,7 @@
 
 #include "analysis/landmarks.h"
 #include "core/settings.h"
+#include "plot/lower_graph.h"
 #include "plot/plot_fonts.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_marks.h"
@@ -31,8 +32,14 @@ public:
     // The curves' segments on to column x, which holds a solved point.
     void add(int x, const SweepColumn& column, PlotShapes& out);
 
-    // The phase graph that waits for the whole sweep; the extremes and the half-power line
-    // unless the sweep ended at a point without an answer (`answered` false).
+    // The other curves (held, or a step's) that stand under the live curve, drawn before
+    // it, or over it, drawn after it: each through the plot's columns of its table, in its
+    // colour and by the same mapping, broken at a column without a point. Their tables
+    // are read again by finish().
+    void addOverlays(const std::vector<CurveOverlay>& overlays, bool overLive, PlotShapes& out);
+
+    // The phase graph that waits for the whole sweep, with the overlays' curves; the extremes and the half-power line unless the sweep ended at a point
+    // without an answer (`answered` false).
     void finish(bool answered, const SweepColumns& table, const std::optional<Landmarks>& landmarks,
                 PlotShapes& out) const;
 
@@ -43,10 +50,12 @@ private:
     struct Point {
         int x = 0;
         double gain = 0;  // the plotted value: volts or decibels
-        int gainRow = 0;  // limited to the row limit, not yet clipped to the graph
+        int gainRow = 0;  // clipped to the graph
         int phaseRow = 0;
     };
     Point pointAt(int x, const SweepColumn& column) const;
+    void addSegments(const Point& from, const Point& to, int colour, PlotShapes& out) const;
+    void addOverlay(const CurveOverlay& overlay, PlotShapes& out);
     Extremes withExactPeak(Extremes e, const SweepColumns& table, const std::optional<Landmarks>& landmarks) const;
     int clipToGraph(int row) const;
     bool onClipRow(int row) const;
@@ -60,6 +69,7 @@ private:
     Point previous_;
     Extremes extremes_;
     std::vector<int> columns_;
+    std::vector<CurveOverlay> overlays_;
 };
 
 }  // namespace tirenka

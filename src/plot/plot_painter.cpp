@@ -17,12 +17,20 @@ void PlotPainter::begin() {
     });
 }
 
+void PlotPainter::overlays(const std::vector<CurveOverlay>& overlays, bool overLive) {
+    draw([&](PlotShapes& out) { geometry_.addOverlays(overlays, overLive, out); });
+}
+
 void PlotPainter::add(int x) {
     draw([&](PlotShapes& out) { geometry_.add(x, ctx_.plot.columns[x], out); });
 }
 
 void PlotPainter::finish(bool answered) {
     draw([&](PlotShapes& out) { geometry_.finish(answered, ctx_.plot.columns, ctx_.plot.landmarks, out); });
+}
+
+void PlotPainter::legend(const std::vector<LegendRow>& rows) {
+    draw([&](PlotShapes& out) { addLegend(out, geometry_.layout(), rows, PlotFonts::of(ctx_.gfx)); });
 }
 
 void PlotPainter::draw(const std::function<void(PlotShapes&)>& shapes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/plot_geometry.h"
+#include "plot/plot_legend.h"
 #include "program/context.h"
 
 namespace tirenka {
@@ -20,12 +21,18 @@ public:
     // plot's landmark frequencies.
     void begin();
 
+    // The overlays that stand under the live curve (before it) or over it (after it).
+    void overlays(const std::vector<CurveOverlay>& overlays, bool overLive);
+
     // The curves on to column x, which holds a solved point.
     void add(int x);
 
     // The phase graph that waits for the whole sweep; the extremes and the half-power line
     // unless the sweep ended at a point without an answer (`answered` false).
     void finish(bool answered);
+
+    // What names the held and stepped curves, below the plot.
+    void legend(const std::vector<LegendRow>& rows);
 
     // The columns drawn so far, from left to right.
     const std::vector<int>& columns() const { return geometry_.columns(); }

@@ -1,11 +1,11 @@
 #include "plot/plot_readout.h"
 
 #include "analysis/continuous_phase.h"
-#include "core/number_format.h"
-#include "core/text_to_real.h"
 #include "analysis/decibels.h"
+#include "core/number_format.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
+#include "core/text_to_real.h"
 #include "plot/analyse_point.h"
 #include "plot/plot_layout.h"
 #include "toolkit/message_box.h"
@@ -26,9 +26,8 @@ std::string line(int word, int unit, double value, Language language) {
     return name + " : " + formatFixed(significant, 0, Decimals);
 }
 
-// Column x as the plot shows it: with the continuous phase chosen, its phase followed as
-// the curve's is, from the plot's first column through every column computed for the
-// settings as they stand.
+}  // namespace
+
 SweepColumn shownColumn(const Context& ctx, int x) {
     SweepColumn column = ctx.plot.columns[x];
     if (ctx.settings.phaseGraph != PhaseGraph::continuousPhase) return column;
@@ -38,8 +37,6 @@ SweepColumn shownColumn(const Context& ctx, int x) {
     column.phase = follower.next(column.phase);
     return column;
 }
-
-}  // namespace
 
 ReadoutText readoutText(const SweepColumn& c, FrequencyUnit unit, Language language, ReadoutChoice choice) {
     const int unitLabel = labelEntry::frequencyUnitLabel(unit == FrequencyUnit::hertz);

@@ -21,6 +21,11 @@ struct ReadoutChoice {
     static ReadoutChoice of(const Settings& s) { return {s.quantity, s.phaseGraph == PhaseGraph::groupDelay}; }
 };
 
+// Column x as the plot shows it: with the continuous phase chosen, its phase followed as
+// the curve's is, from the plot's first column through every column computed for the
+// settings as they stand.
+SweepColumn shownColumn(const Context& ctx, int x);
+
 // Code page 860 texts in the language.
 ReadoutText readoutText(const SweepColumn& column, FrequencyUnit unit, Language language,
                         ReadoutChoice choice = {});

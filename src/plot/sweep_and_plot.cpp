@@ -7,7 +7,9 @@
 #include "plot/analyse_point.h"
 #include "plot/analysis_messages.h"
 #include "plot/landmark_marks.h"
+#include "plot/overlay_curves.h"
 #include "plot/plot_colours.h"
+#include "plot/plot_cursor.h"
 #include "plot/plot_painter.h"
 #include "plot/plot_readout.h"
 #include "plot/pole_zero_view.h"
@@ -98,12 +100,17 @@ bool plot(Context& ctx, FirstPoint first, const PlotAttendance& attendance) {
     ctx.plot.poleZero.shown = false;
     keepLandmarks(ctx, fromTable && first == FirstPoint::FromTable);
     ctx.plot.title = ctx.state.fileName;
+    const std::vector<CurveOverlay> overlays = prepareOverlays(ctx, ctx.analysis.netlist);
     PlotPainter painter(ctx);
     painter.begin();
+    painter.overlays(overlays, false);
     limitToToolbar(ctx.gfx);
     ctx.gfx.showPointer();
     const SweepEnd end = sweepColumns(ctx, painter, fromTable, first, attendance);
+    painter.overlays(overlays, true);
     painter.finish(end != SweepEnd::Unanswered);
+    painter.legend(legendRows(ctx));
+    showSecondCursor(ctx);
     // A sweep that ends on a point without an answer is not complete: the next plot
     // solves again (and says why again) rather than drawing from a partial table.
     ctx.plot.sweepComplete = end == SweepEnd::Reached;
@@ -151,6 +158,17 @@ void redrawShownPlot(Context& ctx) {
     // A refused redraw leaves the old picture under settings that no longer describe it:
     // nothing may be read or reused from it.
     ctx.state.resultsValid = plotted;
+}
+
+void replotUnderPointer(Context& ctx) {
+    if (ctx.state.editorMode) return;
+    // Keys typed meanwhile wait for the caller, not for a poll of the sweep.
+    PlotAttendance attendance = atTheScreen(ctx);
+    attendance.stopAfter = nullptr;
+    ctx.state.resultsValid = plot(ctx, FirstPoint::FromTable, attendance);
+    ctx.gfx.unlimitPointer();
+    ctx.gfx.setPointerPosition(ctx.pointer.x, ctx.pointer.y);
+    cursorAtPointer(ctx);
 }
 
 }  // namespace tirenka

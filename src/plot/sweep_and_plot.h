@@ -34,4 +34,9 @@ bool sweepAndPlot(Context& ctx, const PlotAttendance& attendance);
 // nothing in the editor. Leaves resultsValid telling whether the plot was drawn.
 void redrawShownPlot(Context& ctx);
 
+// The same for a change asked over the plot (a key, the tuner): a press does not stop
+// it, and afterwards the pointer stands where it was with the cursor on its column.
+// Solves what the table does not hold, the circuit changed included.
+void replotUnderPointer(Context& ctx);
+
 }  // namespace tirenka

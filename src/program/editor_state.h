@@ -37,6 +37,8 @@ struct EditorState {
     std::array<GridPos, 4> clickPoints{};
     bool clickHit = false;
     bool nodeOverlayShown = false;
+    // The component whose properties chose "Tune": the tuner starts once they are closed.
+    std::optional<int> tuneRequested;
 };
 
 }  // namespace tirenka

@@ -1,11 +1,13 @@
 #pragma once
-// The response plot's state: its flags, the computed points and the cursor line.
+// The response plot's state: its flags, the computed points, the cursor lines and what
+// the live curve is compared with.
 // Member initialisers are the start values.
 #include <optional>
 #include <string>
 
 #include "analysis/landmarks.h"
 #include "platform/painter.h"
+#include "program/compare_state.h"
 #include "program/pole_zero_state.h"
 #include "program/sweep_columns.h"
 
@@ -29,9 +31,12 @@ struct PlotState {
     bool sweepComplete = true;  // the last sweep that reached its end was not stopped by the user
     SweepColumns columns;
     PlotCursor cursor;
+    PlotCursor second;  // the fixed cursor; column 0 while there is none
+    bool stripShown = false;  // the line of the tuner and the cursors' differences is on the screen
     std::optional<Landmarks> landmarks;  // of the last plot, for its redraws from the table
     std::string title;                   // the circuit's name as the plot shows it
     PoleZeroViewState poleZero;          // shown in the work area instead of the plot
+    CompareState compare;
 };
 
 }  // namespace tirenka

@@ -1,8 +1,10 @@
 #include "shell/hotspots.h"
 
+#include "analysis_views/tuner.h"
 #include "editor/edit_history.h"
 #include "editor/editor_pointer.h"
 #include "plot/plot_cursor.h"
+#include "plot/plot_keys.h"
 #include "shell/exit_request.h"
 
 namespace tirenka {
@@ -10,7 +12,8 @@ namespace tirenka {
 namespace {
 
 Dispatch buildMainDispatch() {
-    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit};
+    Dispatch d{{}, editorPointerHandler, plotPointerHandler, closeWindow, undoEdit, redoEdit, plotKeyPressed,
+                runRequestedTuner};
     for (const ToolbarControl& c : toolbarControls())
         d.hotspots[static_cast<size_t>(index(c.id))] = {c.area, controlBinding(c.id).press};
     return d;

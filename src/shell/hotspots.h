@@ -23,6 +23,8 @@ struct Dispatch {
     Handler closeRequested;  // the window's close button
     Handler undo;            // Ctrl+Z
     Handler redo;            // Ctrl+Y
+    Handler plotKey;         // another key while the plot owns the work area
+    Handler tune;            // the tuner an element's properties asked for
 };
 
 // The toolbar's controls at their own indices (index(Control)).

@@ -21,6 +21,12 @@ void runWithoutOutline(Handler handler, Context& ctx) {
     handler(ctx);
 }
 
+void runHidden(Handler handler, Context& ctx) {
+    ctx.gfx.hidePointer();
+    run(handler, ctx);
+    ctx.gfx.showPointer();
+}
+
 void pollIntoState(Context& ctx) {
     PointerState& p = ctx.pointer;
     p.previousX = p.x;
@@ -53,8 +59,10 @@ void runMainLoop(Context& ctx, const Dispatch& dispatch) {
         const PointerState& p = ctx.pointer;
         if (p.x != p.previousX || p.y != p.previousY) handlePointer(ctx, dispatch);
         if (p.buttons != 0) dispatchPress(ctx, dispatch);
+        if (ctx.editor.tuneRequested) run(dispatch.tune, ctx);
         if (p.key == key::Undo) runWithoutOutline(dispatch.undo, ctx);
         if (p.key == key::Redo) runWithoutOutline(dispatch.redo, ctx);
+        if (p.key != 0 && !ctx.state.editorMode) runHidden(dispatch.plotKey, ctx);
         if (ctx.gfx.backend().closeRequested()) {
             ctx.gfx.backend().clearCloseRequest();
             runWithoutOutline(dispatch.closeRequested, ctx);
@@ -63,9 +71,7 @@ void runMainLoop(Context& ctx, const Dispatch& dispatch) {
 }
 
 void handlePointer(Context& ctx, const Dispatch& dispatch) {
-    ctx.gfx.hidePointer();
-    run(ctx.state.editorMode ? dispatch.editorPointer : dispatch.plotPointer, ctx);
-    ctx.gfx.showPointer();
+    runHidden(ctx.state.editorMode ? dispatch.editorPointer : dispatch.plotPointer, ctx);
 }
 
 }  // namespace tirenka

@@ -25,6 +25,9 @@ void applyRestartSet(Context& ctx) {
     ctx.editor.viewOriginX = start.viewOriginX;
     ctx.editor.viewOriginY = start.viewOriginY;
     ctx.editor.outline.drawn.reset();  // the screen is drawn again after a restart
+    // Nothing of the old circuit is left to compare with.
+    ctx.plot.compare = {};
+    ctx.plot.second = {};
 }
 
 namespace {

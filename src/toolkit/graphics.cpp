@@ -49,6 +49,7 @@ void Graphics::hidePointer() {
 PointerReading Graphics::pollPointer() {
     platform::MouseReading mouse = backend_.readMouse();
     PointerReading reading{mouse.x, mouse.y, mouse.buttons};
+    reading.wheel = mouse.wheel;
     if (backend_.keyAvailable()) emulateKey(backend_.readKey(), reading);
     last_ = reading;
     return reading;
@@ -57,6 +58,10 @@ PointerReading Graphics::pollPointer() {
 // Keys are compared as plain characters, so an extended key's 0 is read and ignored by
 // one poll and its scan code acts at the next; typed H, P, K, M, A, B act the same way.
 void Graphics::emulateKey(int code, PointerReading& reading) {
+    if ((code == key::Up || code == key::Down) && verticalArrowsKept_) {
+        reading.key = code;
+        return;
+    }
     switch (code) {
         case key::Up: reading.y -= stepY_; break;
         case key::Down: reading.y += stepY_; break;

@@ -33,6 +33,7 @@ struct PointerReading {
     unsigned buttons = 0;  // bit 0 left, bit 1 right
     bool escape = false;   // Escape was typed: a menu or dialog closes as at a click outside
     int key = 0;           // a typed key the pointer emulation leaves alone (0: none)
+    int wheel = 0;         // the wheel's notches since the last poll, away from the user counted up
 };
 
 class Graphics {
@@ -63,6 +64,9 @@ public:
     void holdPointerAtRowEnd(int x1, int y1, int x2, int y2);
     void unlimitPointer();
     bool escapePressed();
+    // Up and Down come as keys (key::Up, key::Down) rather than moving the pointer, for a
+    // loop that steps a value with them.
+    void keepVerticalArrows(bool kept) { verticalArrowsKept_ = kept; }
     int keyStepX() const { return stepX_; }
     int keyStepY() const { return stepY_; }
 
@@ -89,6 +93,7 @@ private:
     platform::TextStyle defaultStyle_{};
     PointerReading last_;
     bool visible_ = false;
+    bool verticalArrowsKept_ = false;
     int stepX_ = 16, stepY_ = 16;
     int limX1_ = 0, limY1_ = 0, limX2_ = 639, limY2_ = 479;
 };

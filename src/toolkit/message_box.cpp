@@ -54,8 +54,11 @@ bool reportIoError(Graphics& g, Language language, bool operationFailed, std::st
 }
 
 void showInvalidParameter(Graphics& g, Language language, int x, int y, std::string_view typed) {
-    const std::string script =
-        "01" + std::string(text(TextTableId::Message, messageEntry::InvalidParameter, language)) + " : " + std::string(typed);
+    showRefusal(g, language, x, y, messageEntry::InvalidParameter, typed);
+}
+
+void showRefusal(Graphics& g, Language language, int x, int y, int message, std::string_view typed) {
+    const std::string script = "01" + std::string(text(TextTableId::Message, message, language)) + " : " + std::string(typed);
     showMessage(g, x, y, labelText(labelEntry::Error, language), script, false);
 }
 

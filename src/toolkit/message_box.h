@@ -4,9 +4,9 @@
 // shown during long operations. Texts come from the tables in the given language.
 #include <string_view>
 
+#include "core/language.h"
 #include "toolkit/dialog_script.h"
 #include "toolkit/graphics.h"
-#include "core/language.h"
 
 namespace tirenka {
 
@@ -17,6 +17,9 @@ void showMessage(Graphics& g, int x, int y, std::string_view title, DialogScript
 // "Parâmetro inválido : <text>" / "Invalid parameter : <text>" in an "Erro"/"Error" box at
 // (x, y): a typed text the field cannot take.
 void showInvalidParameter(Graphics& g, Language language, int x, int y, std::string_view typed);
+
+// The same with another message of the MessageTable: "Nome inválido : R9".
+void showRefusal(Graphics& g, Language language, int x, int y, int message, std::string_view typed);
 
 // After a failed file operation shows the message (a messageEntry) with the file's
 // name and returns true; after a successful one does nothing and returns false.

@@ -12,6 +12,7 @@ namespace tirenka {
 namespace colour {
 inline constexpr int Black = 0;
 inline constexpr int Grey = 1;  // pressed buttons and dialog bodies
+inline constexpr int Green = 2;
 inline constexpr int Cyan = 3;
 inline constexpr int Red = 4;
 inline constexpr int Magenta = 5;

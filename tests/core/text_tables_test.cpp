@@ -20,8 +20,8 @@ struct TableShape {
 };
 
 const TableShape Shapes[] = {
-    {TextTableId::Message, "MessageTable", 85, 18},
-    {TextTableId::Label, "LabelTable", 58, 12},
+    {TextTableId::Message, "MessageTable", 86, 18},
+    {TextTableId::Label, "LabelTable", 59, 12},
     {TextTableId::Caption, "CaptionTable", 22, 3},
 };
 
@@ -98,6 +98,7 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Message, 54, "nenhum", "none"},
     {TextTableId::Message, 74, "Exportar tabela", "Export table"},
     {TextTableId::Message, 75, "Exportar gráfico", "Export plot"},
+    {TextTableId::Message, 86, "Passo", "Step"},
     {TextTableId::Label, 1, "Atenção", "Attention"},
     {TextTableId::Label, 6, "Frequência", "Frequency"},
     {TextTableId::Label, 12, " Hz", " Hz"},
@@ -113,6 +114,7 @@ const SpotCheck SpotChecks[] = {
     {TextTableId::Label, 48, "Diretório", "Diretory"},
     {TextTableId::Label, 49, "Calcular ", "Calculate "},
     {TextTableId::Label, 50, "Idioma", "Idiom"},
+    {TextTableId::Label, 59, "Ajustar", "Tune"},
     {TextTableId::Caption, 1, "Nó ", "Nod"},
     {TextTableId::Caption, 6, "CA", "AC"},
     {TextTableId::Caption, 20, "Nós", "Nod"},

@@ -126,7 +126,7 @@ constexpr std::size_t SettingsLines = 15;  // after the element lines
 
 // Rows of the dialogs, counted from 1.
 constexpr int CapacitorRow = 3, SourcesRow = 9, ConnectionsRow = 10, FirstRow = 1;  // palette
-constexpr int ValueRow = 3, OkRow = 9;      // properties of a two-terminal component
+constexpr int ValueRow = 3, OkRow = 10;     // properties of a two-terminal component
 constexpr int SaveCircuitRow = 2;           // files menu
 constexpr int NameRow = 2, ActionRow = 5;   // file dialog
 

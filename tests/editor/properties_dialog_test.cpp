@@ -34,13 +34,13 @@ TEST(PropertiesScript, ShowsNameValuesAndTheActionsOfTheElement) {
         Language language;
         const char* script;  // UTF-8
     } cases[] = {
-        {"resistor", Resistor, Language::Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
+        {"resistor", Resistor, Language::Portuguese, "90Nome : R1   !--!01R : 1000!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!91- Ajustar!98- Ok"},
         {"voltage source", VoltageSource, Language::English,
-         "90Name : V    !--!01V    : 1!02Type : AC!--!94- Copy!93- Move!95- Delete!97- Reflex!98- Ok"},
+         "90Name : V    !--!01V    : 1!02Type : AC!--!94- Copy!93- Move!95- Delete!97- Reflex!91- Tune!98- Ok"},
         {"voltage source in Portuguese", VoltageSource, Language::Portuguese,
-         "90Nome : V    !--!01V    : 1!02Tipo : AC!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
+         "90Nome : V    !--!01V    : 1!02Tipo : AC!--!94- Copiar!93- Mover!95- Deletar!97- Refletir!91- Ajustar!98- Ok"},
         {"op-amp can be inverted", OpAmp, Language::English,
-         "90Name : A    !--!01GB (Hz) : 1e6!02Rout    : 75!--!94- Copy!93- Move!95- Delete!96- Invert!97- Reflex!98- Ok"},
+         "90Name : A    !--!01GB (Hz) : 1e6!02Rout    : 75!--!94- Copy!93- Move!95- Delete!96- Invert!97- Reflex!91- Tune!98- Ok"},
         {"wire", Wire, Language::English, "93- Move!92- Extend!95- Delete!98- Ok"},
         {"ground", Ground, Language::Portuguese, "94- Copiar!93- Mover!95- Deletar!97- Refletir!98- Ok"},
         {"cross", Cross, Language::English, "94- Copy!93- Move!95- Delete!97- Reflex!98- Ok"},

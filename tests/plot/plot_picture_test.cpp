@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "analysis/analysis_setup.h"
+#include "plot/held_curves.h"
+#include "plot/overlay_curves.h"
 #include "plot/plot_colours.h"
-#include "support/ui/plot_fixture.h"
 #include "plot/plot_layout.h"
 #include "plot/shape_drawing.h"
 #include "plot/sweep_and_plot.h"
+#include "support/ui/plot_fixture.h"
 
 namespace tirenka {
 namespace {
@@ -83,6 +86,33 @@ TEST(PlotPicture, DrawnItIsTheScreensPlot) {
         EXPECT_EQ(differing, 0) << c.name;
         EXPECT_GT(curve, 40) << c.name;
     }
+}
+
+// Held and stepped curves, under and over the live one, with their legend.
+TEST(PlotPicture, WithHeldAndSteppedCurvesItIsTheScreensPlotToo) {
+    Rig screen, picture;
+    rc(screen.ctx);
+    ASSERT_TRUE(sweepAndPlot(screen.ctx, PlotAttendance{}));
+    screen.ctx.state.resultsValid = true;
+    ASSERT_TRUE(holdCurve(screen.ctx));
+    test::setValue(screen.ctx, "R1", "10000");
+    screen.ctx.plot.compare.step = SteppedValue{"", "R1", {readTypedValue("100", 9), readTypedValue("1000", 9)}};
+    ASSERT_TRUE(sweepAndPlot(screen.ctx, PlotAttendance{}));
+    const SweepStart start = startSweep(screen.ctx.circuit, screen.ctx.settings, screen.ctx.state);
+    const PictureOverlays overlays{prepareOverlays(screen.ctx, *start.netlist), legendRows(screen.ctx)};
+    ASSERT_EQ(overlays.curves.size(), 3u);
+    const PlotPicture p = picturePlot(*start.netlist, screen.ctx.settings, screen.ctx.state.fileName,
+                                      PlotFonts::of(picture.ctx.gfx), overlays);
+    drawShapes(picture.ctx.painter, p.shapes);
+    int differing = 0;
+    std::map<int, int> colours;
+    for (int y = plot_area::Y1; y <= plot_area::Y2; ++y)
+        for (int x = plot_area::X1; x <= plot_area::X2; ++x) {
+            differing += screen.screen.pixel(x, y) != picture.screen.pixel(x, y);
+            ++colours[picture.screen.pixel(x, y)];
+        }
+    EXPECT_EQ(differing, 0);
+    for (int colour : {plotColour::Held[0], plotColour::Steps[0], plotColour::Steps[1]}) EXPECT_GT(colours[colour], 40) << colour;
 }
 
 // Nothing of a picture reaches the screen, the sweep table or the plot's state.

@@ -16,6 +16,7 @@ using test::Rig;
 void note(Context& ctx, const std::string& what) { ctx.state.fileName += what + ";"; }
 void pointerMoved(Context& ctx) { note(ctx, "move"); }
 void spinner(Context& ctx) { note(ctx, "spinner"); }
+void plotKey(Context& ctx) { note(ctx, "key " + std::string(1, static_cast<char>(ctx.pointer.key))); }
 void exitDialog(Context& ctx) {
     note(ctx, "exit");
     ctx.state.quitRequested = true;
@@ -28,6 +29,7 @@ Dispatch recordingDispatch() {
     d.hotspots[index(Control::End)].handler = exitDialog;       // 569, 443, 593, 453
     d.editorPointer = pointerMoved;
     d.plotPointer = nullptr;
+    d.plotKey = plotKey;
     return d;
 }
 
@@ -67,6 +69,16 @@ TEST(MainLoop, ThePointerHandlerFollowsTheMode) {
     rig.backend.move(300, 300).move(310, 300).click(580, 448);
     runMainLoop(rig.ctx, recordingDispatch());
     EXPECT_EQ(rig.ctx.state.fileName, "exit;");
+}
+
+TEST(MainLoop, AKeyTheEmulationLeavesGoesToThePlotOnlyWhileItOwnsTheWorkArea) {
+    for (bool editor : {true, false}) {
+        Rig rig;
+        rig.ctx.state.editorMode = editor;
+        rig.backend.move(300, 300).text("h").keys({key::Extended, key::Up}).text("c").click(580, 448);
+        runMainLoop(rig.ctx, recordingDispatch());
+        EXPECT_EQ(rig.ctx.state.fileName, editor ? "move;move;move;exit;" : "key h;key c;exit;") << editor;
+    }
 }
 
 TEST(MainLoop, ClosingTheWindowEndsAnUnchangedSession) {

@@ -63,6 +63,9 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     ctx.editor.outline.drawn = newElement(Resistor);
     ctx.circuit.append(newElement(Resistor));
     ctx.circuit.nodeCount = 2;
+    ctx.plot.compare.held.emplace_back();
+    ctx.plot.compare.step = SteppedValue{"R1 1", "R1", {}};
+    ctx.plot.second.column = 300;
 
     applyRestartSet(ctx);
 
@@ -78,6 +81,9 @@ TEST(ProgramStart, RestartResetsItsSetAndKeepsTheRest) {
     EXPECT_FALSE(ctx.editor.outline.drawn);
     EXPECT_EQ(ctx.circuit.elementCount(), 0);
     EXPECT_EQ(ctx.circuit.nodeCount, 0);
+    EXPECT_TRUE(ctx.plot.compare.held.empty());
+    EXPECT_FALSE(ctx.plot.compare.step);
+    EXPECT_EQ(ctx.plot.second.column, 0);
 }
 
 std::string readAll(std::FILE* f) {

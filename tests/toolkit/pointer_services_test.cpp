@@ -36,6 +36,29 @@ TEST(PointerKeyboard, ArrowsMoveBySixteenAndF7F8ChangeTheStep) {
     }
 }
 
+TEST(PointerKeyboard, UpAndDownComeAsKeysWhileALoopKeepsThem) {
+    Rig rig;
+    rig.backend.move(320, 240);
+    rig.ctx.gfx.pollPointer();
+    rig.ctx.gfx.keepVerticalArrows(true);
+    for (int code : {key::Up, key::Down}) {
+        const PointerReading r = pollAfter(rig, code);
+        EXPECT_EQ(r.key, code);
+        EXPECT_EQ(r.y, 240);
+    }
+    EXPECT_EQ(pollAfter(rig, key::Left).x, 304);  // the others move the pointer as ever
+    rig.ctx.gfx.keepVerticalArrows(false);
+    EXPECT_EQ(pollAfter(rig, key::Up).y, 224);
+}
+
+TEST(PointerWheel, EachPollReadsTheNotchesTurnedSinceTheLastOne) {
+    Rig rig;
+    rig.backend.wheel(2).wheel(-1).idle().wheel(-3);
+    std::vector<int> read;
+    for (int i = 0; i < 4; ++i) read.push_back(rig.ctx.gfx.pollPointer().wheel);
+    EXPECT_EQ(read, (std::vector<int>{2, -1, 0, -3}));
+}
+
 TEST(PointerKeyboard, CapitalLettersActLikeTheirScanCodes) {
     Rig rig;
     rig.backend.move(100, 100).text("M");

@@ -27,6 +27,8 @@ struct QuantityChoice {
 
     // The settings' node numbers rounded as the solver reads them.
     static QuantityChoice of(const Settings& settings);
+
+    bool operator==(const QuantityChoice&) const = default;
 };
 
 // "V(4)", "V(4)/V(1)", "Z(3)".

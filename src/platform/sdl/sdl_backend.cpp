@@ -30,7 +30,7 @@ MouseReading SdlBackend::readMouse() {
     if (!arrived && keys_.empty() && screen_.version() == polledVersion_) waitForInput();
     presentIfDue();
     polledVersion_ = screen_.version();
-    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll()};
+    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll(), wheel_.take()};
 }
 
 void SdlBackend::waitForInput() {
@@ -66,6 +66,9 @@ void SdlBackend::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             pointerMovedTo(event.button.x, event.button.y);
             buttons_.release(buttonBit(event.button.button));
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel_.turn(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
             break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_TEXTINPUT: keys_.add(codesForText(event.text.text)); break;

@@ -63,6 +63,7 @@ private:
     SdlTone tone_;
     ButtonLatch buttons_;
     KeyQueue keys_;
+    WheelTurns wheel_;
     FramePacer pacer_;
     ShownPicture shown_;  // what the window shows at the moment
     PushedTitle title_;

@@ -72,7 +72,7 @@ EM_JS(void, playTone, (int hertz, int milliseconds), {
 EM_ASYNC_JS(void, waitForInput, (int milliseconds), {
     if (!Module.wakeOnInput) {
         Module.wakeOnInput = () => { if (Module.wakeForInput) Module.wakeForInput(); };
-        for (const type of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'mouseleave'])
+        for (const type of ['mousemove', 'mousedown', 'mouseup', 'keydown', 'mouseleave', 'wheel'])
             document.getElementById('screen').addEventListener(type, Module.wakeOnInput);
     }
     Module.waits = (Module.waits || 0) + 1;  // read by the page's tests
@@ -125,6 +125,13 @@ EM_BOOL onLeave(int, const EmscriptenMouseEvent*, void* data) {
     return EM_FALSE;
 }
 
+// One notch for each event, whatever the distance the browser gives it; the page does not
+// scroll under the canvas.
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* data) {
+    if (e->deltaY != 0) backendOf(data).wheelTurned(e->deltaY < 0 ? 1 : -1);
+    return EM_TRUE;
+}
+
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     const std::vector<int> codes =
         codesForDomKey({e->key, e->ctrlKey != 0, e->shiftKey != 0, e->altKey != 0, e->metaKey != 0});
@@ -141,6 +148,7 @@ bool WebBackend::open(std::string&) {
     emscripten_set_mouseup_callback(Canvas, this, EM_TRUE, onUp);
     emscripten_set_mouseleave_callback(Canvas, this, EM_TRUE, onLeave);
     emscripten_set_keydown_callback(Canvas, this, EM_TRUE, onKey);
+    emscripten_set_wheel_callback(Canvas, this, EM_TRUE, onWheel);
     return true;
 }
 
@@ -167,7 +175,7 @@ MouseReading WebBackend::readMouse() {
     }
     presentIfDue();
     polledVersion_ = screen_.version();
-    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll()};
+    return MouseReading{pointer_.at().x, pointer_.at().y, buttons_.poll(), wheel_.take()};
 }
 
 void WebBackend::pointerMovedTo(double x, double y, double shownWidth, double shownHeight) {

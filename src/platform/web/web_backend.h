@@ -46,6 +46,7 @@ public:
     void buttonsPressed(unsigned bits) { buttons_.press(bits); }
     void buttonsReleased(unsigned bits) { buttons_.release(bits); }
     void keysTyped(const std::vector<int>& codes) { keys_.add(codes); }
+    void wheelTurned(int notches) { wheel_.turn(notches); }
 
 private:
     void yieldToPage(uint64_t milliseconds);
@@ -57,6 +58,7 @@ private:
     FrameComposer composer_;
     ButtonLatch buttons_;
     KeyQueue keys_;
+    WheelTurns wheel_;
     FramePacer pacer_;
     ShownPicture shown_;
     PushedTitle title_;

@@ -114,6 +114,23 @@ TEST_F(SdlBackendTest, QuickClickIsReportedAsPressThenRelease) {
     }
 }
 
+TEST_F(SdlBackendTest, TheWheelsNotchesAddUpUntilThePollThatReadsThem) {
+    const auto wheel = [this](int y, uint32_t direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        push(e);
+    };
+    wheel(1, SDL_MOUSEWHEEL_NORMAL);
+    wheel(2, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(backend.readMouse().wheel, 3);
+    EXPECT_EQ(backend.readMouse().wheel, 0);
+    wheel(1, SDL_MOUSEWHEEL_FLIPPED);  // the system turns it the other way: away from the user is still up
+    wheel(-2, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(backend.readMouse().wheel, -3);
+}
+
 TEST_F(SdlBackendTest, HeldButtonsStayPressedUntilReleased) {
     button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
     EXPECT_EQ(backend.readMouse().buttons, 1u);

@@ -1,6 +1,7 @@
 #include "support/ui/plot_fixture.h"
 
 #include "circuit/element_library.h"
+#include "circuit/element_value.h"
 
 namespace tirenka::test {
 
@@ -24,6 +25,11 @@ void rcLowPass(Context& ctx, const std::string& r, const std::string& c) {
     ground(circuit, at(4, 3));
     ctx.settings.analysisNode = 2;
     ctx.state.fileName = "RCLOW";
+}
+
+void setValue(Context& ctx, const std::string& name, const std::string& value) {
+    ctx.circuit.element(findValuedElement(ctx.circuit, name).value()).params[0] = value;
+    ctx.state.resultsValid = false;
 }
 
 void resistorChain(Context& ctx, int n) {

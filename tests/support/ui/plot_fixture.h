@@ -22,6 +22,10 @@ void ground(Circuit& circuit, GridPos p);
 // A 1 V source into R (node 1 to node 2) and C from node 2 to ground, analysis node 2.
 void rcLowPass(Context& ctx, const std::string& r = "1e3", const std::string& c = "1e-6");
 
+// The first value of the component named so, as an edit leaves it: the results out of
+// date. Numbering sorts the circuit, so a component is found by its name.
+void setValue(Context& ctx, const std::string& name, const std::string& value);
+
 // n resistors in a chain with a source at its start: n + 1 nodes.
 void resistorChain(Context& ctx, int n);
 
