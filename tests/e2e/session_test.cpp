@@ -298,12 +298,13 @@ protected:
     // step down to the row, Enter picks it. Returns where the pointer then stands.
     ::testing::AssertionResult pickRow(const std::string& step, Point home, int row, Point& picked) {
         picked = rowsBelow(home, row - 1);
-        if (row > 1) {
-            if (!keys(std::vector<std::string>(static_cast<std::size_t>(row - 1), "Down")))
-                return ::testing::AssertionFailure() << "xdotool failed";
-            Point target = picked;
-            if (auto moved = waitForPointer(step + "-row", [target](Point p) { return p == target; }); !moved)
-                return moved;
+        // One row at a time: a slow program (under the sanitizers) must have taken each
+        // key before the next, and before Enter.
+        for (int k = 1; k < row; ++k) {
+            if (!keys({"Down"})) return ::testing::AssertionFailure() << "xdotool failed";
+            const Point target = rowsBelow(home, k);
+            const std::string name = k + 1 == row ? step + "-row" : step + "-down-" + std::to_string(k);
+            if (auto moved = waitForPointer(name, [target](Point p) { return p == target; }); !moved) return moved;
         }
         if (!keys({"Return"})) return ::testing::AssertionFailure() << "xdotool failed";
         return ::testing::AssertionSuccess();
