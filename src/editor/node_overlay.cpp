@@ -4,13 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/analysis_setup.h"
 #include "circuit/element_library.h"
 #include "core/text_entries.h"
 #include "editor/grid_view.h"
 #include "editor/schematic_drawing.h"
 #include "program/context_texts.h"
-#include "program/node_following.h"
 #include "toolbar/toolbar.h"
 #include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog_places.h"
@@ -82,19 +80,12 @@ void drawGroundLabel(Context& ctx, ScreenPoint at) {
     writeCentred(p, at.x - 2, at.y, "G");
 }
 
-void numberNodesWithWaitBox(Context& ctx) {
-    showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, messageEntry::NumberingNodes));
-    const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
-    closeWaitBox(ctx.gfx);
-    showAnalysisNodeChange(ctx, followAnalysisNode(ctx, numbering));
-}
-
 }  // namespace
 
 void showNodeNumbers(Context& ctx) {
     clickCaptionControl(ctx, Control::NodeNumbers);
     if (ctx.circuit.elementCount() == 0 || !ctx.state.editorMode) return;
-    numberNodesWithWaitBox(ctx);
+    numberNodesWithWaitBox(ctx, messageEntry::NumberingNodes);
     if (ctx.state.tooManyNodes)
         showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Error), "01" + messageText(ctx, messageEntry::TooManyNodes),
                     true);

@@ -3,7 +3,6 @@
 #include "analysis/analysis_setup.h"
 #include "analysis/solver/quantity_solve.h"
 #include "core/text_entries.h"
-#include "core/text_tables.h"
 #include "plot/analyse_point.h"
 #include "plot/analysis_messages.h"
 #include "plot/landmark_marks.h"
@@ -14,7 +13,6 @@
 #include "plot/plot_readout.h"
 #include "plot/pole_zero_view.h"
 #include "program/analysis_preparation.h"
-#include "program/node_following.h"
 #include "toolbar/toolbar_spinners.h"
 #include "toolkit/dialog_places.h"
 #include "toolkit/message_box.h"
@@ -35,13 +33,7 @@ void tell(const std::function<void()>& told) {
 // Numbers the nodes when they are not numbered (a flag of too many nodes is never
 // trusted: the circuit may have changed since). False after "Too many nodes".
 bool nodesReady(Context& ctx, const PlotAttendance& attendance) {
-    if (!ctx.state.nodesNumbered || ctx.state.tooManyNodes) {
-        showWaitBox(ctx.gfx, ctx.settings.language,
-                    text(TextTableId::Message, messageEntry::PreProcessing, ctx.settings.language));
-        const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
-        closeWaitBox(ctx.gfx);
-        showAnalysisNodeChange(ctx, followAnalysisNode(ctx, numbering));
-    }
+    if (!ctx.state.nodesNumbered || ctx.state.tooManyNodes) numberNodesWithWaitBox(ctx, messageEntry::PreProcessing);
     if (!ctx.state.tooManyNodes) return true;
     tell(attendance.tooManyNodes);
     return false;

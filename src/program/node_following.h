@@ -39,7 +39,7 @@ struct Renumbering {
 // Numbers the nodes (as numberCircuitNodes) and moves the analysis node to its place.
 Renumbering renumberNodes(Context& ctx);
 // The second half of renumberNodes, for a caller that shows a wait box while numbering
-// and must close it before the notice may appear.
+// and must close it before the notice may appear (numberNodesWithWaitBox).
 AnalysisNodeChange followAnalysisNode(Context& ctx, const std::optional<NodeNumbering>& numbering);
 
 }  // namespace tirenka

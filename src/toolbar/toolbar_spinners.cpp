@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/analysis_setup.h"
 #include "core/text_entries.h"
 #include "core/text_tables.h"
 #include "program/context_texts.h"
@@ -50,6 +51,13 @@ void showAnalysisNodeChange(Context& ctx, AnalysisNodeChange change) {
         showMessage(ctx.gfx, MainDialogPlace.x, MainDialogPlace.y, labelText(ctx, labelEntry::Attention),
                     "01" + messageText(ctx, messageEntry::NodesChanged), true);
     showAnalysisNode(ctx, SpinnerMode::Draw);
+}
+
+void numberNodesWithWaitBox(Context& ctx, int message) {
+    showWaitBox(ctx.gfx, ctx.settings.language, messageText(ctx, message));
+    const std::optional<NodeNumbering> numbering = numberCircuitNodes(ctx.circuit, ctx.state);
+    closeWaitBox(ctx.gfx);
+    showAnalysisNodeChange(ctx, followAnalysisNode(ctx, numbering));
 }
 
 void drawAnalysisNodeSpinner(Context& ctx) { showAnalysisNode(ctx, SpinnerMode::Draw); }

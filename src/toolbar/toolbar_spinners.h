@@ -20,4 +20,8 @@ void drawResolutionSpinner(Context& ctx);
 // changed" notice when the node went back to 1 from another.
 void showAnalysisNodeChange(Context& ctx, AnalysisNodeChange change);
 
+// Numbers the nodes under a wait box saying `message` (a MessageTable entry), then shows
+// what became of the analysis node once the box is closed.
+void numberNodesWithWaitBox(Context& ctx, int message);
+
 }  // namespace tirenka
